@@ -1,0 +1,17 @@
+#pragma once
+
+#include <memory>
+
+class SpeechSynth;
+
+// The values that live for the whole run.
+struct GlobalState {
+    std::unique_ptr<SpeechSynth> SpeechObject;
+};
+
+GlobalState &Globals();
+
+// Creates the run's values before any window exists.
+void InitGlobalState();
+// Releases them once the main window is gone.
+void ReleaseGlobalState();

@@ -1,0 +1,152 @@
+#include "app/MainWindow.h"
+
+#include "app/MainWindowInit.h"
+#include "platform/Fonts.h"
+#include "platform/ProductInfo.h"
+#include "speech/SpeechSynth.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QShortcut>
+#include <QSlider>
+#include <QTimer>
+
+namespace {
+
+template <class Control>
+Control *Declare(QWidget *window, const char *unitName, int left, int top, int width, int height) {
+    auto *control = new Control(window);
+    control->setObjectName(QString::fromUtf8(unitName));
+    control->setGeometry(left, top, width, height);
+    return control;
+}
+
+QPushButton *DeclareButton(QWidget *window, const char *unitName, const QString &caption,
+                           int left, int top, int width, int height) {
+    auto *button = Declare<QPushButton>(window, unitName, left, top, width, height);
+    button->setText(caption);
+    return button;
+}
+
+QLabel *DeclareLabel(QWidget *window, const char *unitName, const QString &caption, int left,
+                     int top, int width, int height, const QColor &colour) {
+    auto *label = Declare<QLabel>(window, unitName, left, top, width, height);
+    label->setText(caption);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    label->setPalette(palette);
+    return label;
+}
+
+void SetTextColours(QWidget *control, const QColor &text, const QColor &base) {
+    QPalette palette = control->palette();
+    palette.setColor(QPalette::Text, text);
+    palette.setColor(QPalette::Base, base);
+    control->setPalette(palette);
+}
+
+} // namespace
+
+MainWindow::MainWindow(SpeechSynth &speech, QWidget *parent) : QWidget(parent), speech_(speech) {
+    DeclareControls();
+    WireEvents();
+    OnMainWindowCreated(*this);
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::DeclareControls() {
+    setObjectName(QStringLiteral("主窗口"));
+    setWindowTitle(QStringLiteral("Tovik朗读助手----") + ProductInfo::HomePage());
+    resize(548, 458);
+    if (const QScreen *shown = screen())
+        move(shown->availableGeometry().center() - rect().center());
+
+    // Frames first, so the controls they surround stack above them.
+    分组框2 = Declare<QGroupBox>(this, "分组框2", 72, 296, 296, 48);
+    分组框1 = Declare<QGroupBox>(this, "分组框1", 368, 72, 80, 128);
+    分组框1->setTitle(QStringLiteral("附加功能"));
+    分组框1->setStyleSheet(QStringLiteral("QGroupBox { color: rgb(0, 136, 255); }"));
+
+    文本 = Declare<QPlainTextEdit>(this, "文本", -4, 34, 534, 326);
+    文本->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    文本->setAccessibleName(QStringLiteral("朗读内容"));
+    文本->setFont(YaHeiFont(13));
+    SetTextColours(文本, Qt::black, Qt::white);
+
+    标签1 = DeclareLabel(this, "标签1", QStringLiteral("请输入需要阅读的文字"), 145, 5, 253, 24,
+                         QColor(0, 0, 255));
+    标签1->setAlignment(Qt::AlignCenter);
+    标签1->setFont(YaHeiFont(14));
+
+    助手 = Declare<QComboBox>(this, "助手", 261, 368, 266, 20);
+    助手->setEditable(false);
+    助手->setAccessibleName(QStringLiteral("请选择朗读助手："));
+    SetTextColours(助手, Qt::black, Qt::white);
+    标签2 = DeclareLabel(this, "标签2", QStringLiteral("请选择朗读助手："), 165, 370, 94, 16,
+                         QColor(90, 90, 90));
+    标签2->setBuddy(助手);
+
+    按钮1 = DeclareButton(this, "按钮1", QStringLiteral("导 入 外 部 文 本"), 11, 363, 142, 29);
+    朗读 = DeclareButton(this, "朗读", QStringLiteral("开 始 朗 读"), 12, 397, 141, 29);
+    朗读->setDefault(true);
+    停止 = DeclareButton(this, "停止", QStringLiteral("停 止 朗 读"), 164, 398, 141, 29);
+    停止->setEnabled(false);
+    导出 = DeclareButton(this, "导出", QStringLiteral("导出声音文件"), 280, 342, 111, 29);
+    按钮4 = DeclareButton(this, "按钮4", QStringLiteral("设  置"), 392, 377, 92, 29);
+
+    标签3 = DeclareLabel(this, "标签3", QStringLiteral("朗读速度："), 17, 322, 59, 19, Qt::black);
+    速度 = Declare<QSlider>(this, "速度", 74, 319, 359, 25);
+    速度->setOrientation(Qt::Horizontal);
+    速度->setRange(1, 50);
+    速度->setPageStep(5);
+    速度->setSingleStep(1);
+    速度->setValue(25);
+    速度->setAccessibleName(QStringLiteral("朗读速度："));
+    标签3->setBuddy(速度);
+
+    按钮2 = DeclareButton(this, "按钮2", QStringLiteral("附加功能\r\n→→→→"), 464, 2, 64, 30);
+    按钮3 = DeclareButton(this, "按钮3", QStringLiteral("弹出光驱"), 464, 56, 64, 25);
+    按钮5 = DeclareButton(this, "按钮5", QStringLiteral("关闭光驱"), 464, 96, 64, 25);
+    按钮6 = DeclareButton(this, "按钮6", QStringLiteral("清空内容"), 216, 152, 64, 25);
+    按钮7 = DeclareButton(this, "按钮7", QStringLiteral("还原内容"), 216, 192, 64, 25);
+    按钮9 = DeclareButton(this, "按钮9", QStringLiteral("导出文本"), 216, 232, 64, 25);
+    按钮8 = DeclareButton(this, "按钮8", QStringLiteral("主  页"), 216, 272, 64, 25);
+
+    时钟1 = new QTimer(this);
+    时钟1->setObjectName(QStringLiteral("时钟1"));
+    时钟2 = new QTimer(this);
+    时钟2->setObjectName(QStringLiteral("时钟2"));
+
+    const QString textFilter = QStringLiteral(
+        "Quenra朗读文本-TXT|*.txt|Quenra记录文本-log|*.log|Quenra字典文本-dic|*.dic|"
+        "Quenra批量处理-bat|*.bat|Quenra配置文本-ini|*.ini|Quenra安装信息-inf|*.inf|"
+        "Quenra层叠样式表-css|*.css");
+    const QString textExtensions = QStringLiteral(".txt|.log|.dic|.bat|.ini|.inf|.css");
+    导入文本 = {FileDialogUnit::Kind::Open, QStringLiteral("请选择 Quenra朗读助手 TXT文件位置："),
+                textFilter, textExtensions, QString()};
+    导出文本 = {FileDialogUnit::Kind::Save, QStringLiteral("请选择 Quenra朗读助手 文本保存位置："),
+                textFilter, textExtensions, QString()};
+    声音 = {FileDialogUnit::Kind::Save, QStringLiteral("请选择 Quenra朗读声音文件 保存目录："),
+            QStringLiteral("Quenra朗读声音文件|*.wav"), QStringLiteral(".wav"), QString()};
+
+    const QWidget *tabOrder[] = {文本,  助手,  按钮1, 朗读,  停止,  导出,  按钮4, 速度,
+                                 按钮2, 按钮3, 按钮5, 按钮7, 按钮6, 按钮9, 按钮8};
+    for (size_t i = 1; i < std::size(tabOrder); ++i)
+        setTabOrder(const_cast<QWidget *>(tabOrder[i - 1]), const_cast<QWidget *>(tabOrder[i]));
+}
+
+void MainWindow::WireEvents() {
+    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
+}
+
+void MainWindow::closeEvent(QCloseEvent *event) {
+    speech_.Stop();
+    event->accept();
+}

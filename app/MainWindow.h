@@ -1,0 +1,60 @@
+#pragma once
+
+#include "platform/FileDialogs.h"
+
+#include <QWidget>
+
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+class QSlider;
+class QTimer;
+class SpeechSynth;
+
+// The main window: declares its controls under their unit names (also their
+// objectName) and wires their events to the handlers of each subsystem.
+class MainWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit MainWindow(SpeechSynth &speech, QWidget *parent = nullptr);
+    ~MainWindow() override;
+
+    SpeechSynth &Speech() const { return speech_; }
+
+    QPlainTextEdit *文本;
+    QLabel *标签1;
+    QComboBox *助手;
+    QLabel *标签2;
+    QPushButton *按钮1;
+    QPushButton *朗读;
+    QPushButton *停止;
+    QPushButton *导出;
+    QPushButton *按钮4;
+    QLabel *标签3;
+    QSlider *速度;
+    QGroupBox *分组框2;
+    QPushButton *按钮2;
+    QGroupBox *分组框1;
+    QPushButton *按钮3;
+    QPushButton *按钮5;
+    QPushButton *按钮6;
+    QPushButton *按钮7;
+    QPushButton *按钮9;
+    QPushButton *按钮8;
+    QTimer *时钟1;
+    QTimer *时钟2;
+    FileDialogUnit 导入文本;
+    FileDialogUnit 导出文本;
+    FileDialogUnit 声音;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void DeclareControls();
+    void WireEvents();
+
+    SpeechSynth &speech_;
+};

@@ -1,0 +1,8 @@
+#pragma once
+
+class QCoreApplication;
+
+// Loads Qt's own Chinese translations, so standard buttons and file dialogs speak
+// Chinese like the rest of the interface, whatever the system's locale.
+// Returns false when Debian's translation files are not installed.
+bool InstallChineseTranslations(QCoreApplication &application);

@@ -1,0 +1,7 @@
+#pragma once
+
+class QComboBox;
+class SpeechSynth;
+
+// Fills the voice chooser once, from the engine's list, and selects the first voice.
+void FillVoiceList(SpeechSynth &speech, QComboBox &助手);

@@ -1,0 +1,61 @@
+#include "platform/FileDialogs.h"
+
+#include <QFileDialog>
+
+namespace FileDialogs {
+namespace {
+
+Presenter &CurrentPresenter() {
+    static Presenter presenter;
+    return presenter;
+}
+
+// The suffix a typed name without one receives: the extension of the chosen filter
+// entry, taken from the unit's default-extension list at the same position.
+QString SuffixForFilter(const FileDialogUnit &unit, int filterIndex) {
+    const QStringList extensions = unit.defaultExtension.split(u'|', Qt::SkipEmptyParts);
+    if (extensions.isEmpty())
+        return {};
+    const QString chosen = extensions.value(filterIndex, extensions.first());
+    return chosen.startsWith(u'.') ? chosen.mid(1) : chosen;
+}
+
+std::optional<QString> ShowReal(QWidget *parent, const FileDialogUnit &unit) {
+    QFileDialog dialog(parent, unit.title);
+    const bool saving = unit.kind == FileDialogUnit::Kind::Save;
+    dialog.setAcceptMode(saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(saving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    const QStringList filters = NameFilters(unit.filter);
+    dialog.setNameFilters(filters);
+    dialog.setDefaultSuffix(SuffixForFilter(unit, 0));
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                     [&dialog, &unit, &filters](const QString &filter) {
+                         dialog.setDefaultSuffix(SuffixForFilter(unit, filters.indexOf(filter)));
+                     });
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().first();
+}
+
+} // namespace
+
+QStringList NameFilters(const QString &filter) {
+    const QStringList parts = filter.split(u'|');
+    QStringList filters;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2)
+        filters << QStringLiteral("%1 (%2)").arg(parts[i], QString(parts[i + 1]).replace(u';', u' '));
+    return filters;
+}
+
+bool Show(QWidget *parent, FileDialogUnit &unit) {
+    const std::optional<QString> chosen =
+        CurrentPresenter() ? CurrentPresenter()(parent, unit) : ShowReal(parent, unit);
+    if (!chosen)
+        return false;
+    unit.fileName = *chosen;
+    return true;
+}
+
+void SetPresenter(Presenter presenter) { CurrentPresenter() = std::move(presenter); }
+
+} // namespace FileDialogs

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+// Entry-by-entry access to INI files, like the Windows profile functions:
+// sections and keys match without regard to case, values may be of any length,
+// every other entry and comment of the file is kept, and entries are written as
+// key=value without blanks.
+namespace IniFile {
+
+// The value, or the empty text when the file, section or key is missing.
+QString Read(const QString &path, const QString &section, const QString &key);
+
+// Sets the value, adding the section or key when missing. The file is created when
+// its folder exists; it is replaced atomically, so a failed write leaves the earlier
+// file whole. Returns false when the file could not be written.
+bool Write(const QString &path, const QString &section, const QString &key, const QString &value);
+
+} // namespace IniFile

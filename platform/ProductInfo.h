@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+// The product's public addresses, shown in captions, the tray balloon and exported texts.
+// Placeholders under example.org: they belong to nobody.
+namespace ProductInfo {
+
+inline QString HomePage() { return QStringLiteral("https://tovik.example.org/"); }
+inline QString ContactEmail() { return QStringLiteral("tovik@example.org"); }
+inline QString ContactPhone() { return QStringLiteral("000-0000-0000"); }
+
+} // namespace ProductInfo

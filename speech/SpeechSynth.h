@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+// A file rendering started by SpeechSynth::StartSpeakToFile. The caller polls it
+// (from the GUI thread) while the engine's worker writes the file.
+class FileRenderJob {
+public:
+    virtual ~FileRenderJob() = default;
+    // Share of the text rendered so far, 0.0 to 1.0.
+    virtual double Progress() const = 0;
+    virtual bool IsFinished() const = 0;
+    // True once finished with a complete file in place under the chosen name.
+    virtual bool Succeeded() const = 0;
+    // Aborts the rendering; the partial file is removed. Returns at once.
+    virtual void Cancel() = 0;
+    // Blocks until the job has finished (completed, failed or cancelled).
+    virtual void WaitFinished() = 0;
+};
+
+// The speech engine as the program uses it: one instance for the whole run.
+// Every call returns quickly; synthesis happens on the engine's own thread.
+class SpeechSynth {
+public:
+    virtual ~SpeechSynth() = default;
+
+    // Creates the real engine (eSpeak NG on its own worker thread, ALSA "default", libsndfile).
+    static std::unique_ptr<SpeechSynth> Create();
+
+    // Readies the engine before the voice list is read. Result not needed by callers.
+    virtual bool Prepare() = 0;
+    // Names of the available voices in the engine's order, Chinese voices first. May be empty.
+    virtual QStringList ListVoices() = 0;
+    // Later speech uses the voice of that name (as ListVoices gave it).
+    virtual void SelectVoice(const QString &name) = 0;
+    // Speaks the text in the background; returns at once. A speech still playing is replaced.
+    virtual void Speak(int flag, const QString &text) = 0;
+    // Starts rendering the text into a WAV file (22050 Hz, mono, 16-bit PCM; RF64 when it
+    // outgrows 4 GiB). The file appears under `path` only when complete.
+    virtual std::shared_ptr<FileRenderJob> StartSpeakToFile(int flag, const QString &text,
+                                                            const QString &path) = 0;
+    // Ends speech in progress at once; harmless when idle.
+    virtual void Stop() = 0;
+    // Rate on the -12..8 scale: 0 normal, below slower, above faster. Applies from the next
+    // sentence, also during a reading.
+    virtual void SetRate(int rate) = 0;
+    // Releases the engine; no call may follow.
+    virtual void Destroy() = 0;
+
+    // Renders and returns only when the file is complete (or failed).
+    bool SpeakToFile(int flag, const QString &text, const QString &path) {
+        auto job = StartSpeakToFile(flag, text, path);
+        job->WaitFinished();
+        return job->Succeeded();
+    }
+};

@@ -1,0 +1,1 @@
+tovik_add_test(test_main_window test_main_window.cpp)

@@ -1,0 +1,63 @@
+#include "support/RecordingSpeech.h"
+
+#include <QFile>
+
+namespace {
+
+class FinishedJob : public FileRenderJob {
+public:
+    explicit FinishedJob(bool succeeded) : succeeded_(succeeded) {}
+    double Progress() const override { return 1.0; }
+    bool IsFinished() const override { return true; }
+    bool Succeeded() const override { return succeeded_; }
+    void Cancel() override {}
+    void WaitFinished() override {}
+
+private:
+    bool succeeded_;
+};
+
+} // namespace
+
+RecordingSpeech::RecordingSpeech(QStringList voiceNames) : voices(std::move(voiceNames)) {}
+
+bool RecordingSpeech::Prepare() {
+    calls << QStringLiteral("Prepare");
+    return true;
+}
+
+QStringList RecordingSpeech::ListVoices() {
+    calls << QStringLiteral("ListVoices");
+    return voices;
+}
+
+void RecordingSpeech::SelectVoice(const QString &name) {
+    calls << QStringLiteral("SelectVoice:") + name;
+}
+
+void RecordingSpeech::Speak(int, const QString &text) {
+    calls << QStringLiteral("Speak");
+    lastSpoken = text;
+}
+
+std::shared_ptr<FileRenderJob> RecordingSpeech::StartSpeakToFile(int, const QString &text,
+                                                                 const QString &path) {
+    calls << QStringLiteral("SpeakToFile");
+    lastRenderedText = text;
+    lastRenderedPath = path;
+    if (nextRenderSucceeds) {
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly))
+            file.write("RIFF");
+    }
+    return std::make_shared<FinishedJob>(nextRenderSucceeds);
+}
+
+void RecordingSpeech::Stop() { calls << QStringLiteral("Stop"); }
+
+void RecordingSpeech::SetRate(int newRate) {
+    calls << QStringLiteral("SetRate:%1").arg(newRate);
+    rate = newRate;
+}
+
+void RecordingSpeech::Destroy() { calls << QStringLiteral("Destroy"); }

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "speech/SpeechSynth.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <atomic>
+
+// A speech engine that records what it was asked to do, for window tests.
+class RecordingSpeech : public SpeechSynth {
+public:
+    explicit RecordingSpeech(QStringList voices = {QStringLiteral("普通话（男声）"),
+                                                   QStringLiteral("粤语（男声）"),
+                                                   QStringLiteral("English")});
+
+    bool Prepare() override;
+    QStringList ListVoices() override;
+    void SelectVoice(const QString &name) override;
+    void Speak(int flag, const QString &text) override;
+    std::shared_ptr<FileRenderJob> StartSpeakToFile(int flag, const QString &text,
+                                                    const QString &path) override;
+    void Stop() override;
+    void SetRate(int rate) override;
+    void Destroy() override;
+
+    // Every call in order, as "Name" or "Name:argument".
+    QStringList calls;
+    QStringList voices;
+    QString lastSpoken;
+    QString lastRenderedText;
+    QString lastRenderedPath;
+    int rate = 0;
+    // How the next render job ends; the job writes a small file on success.
+    bool nextRenderSucceeds = true;
+};

@@ -1,0 +1,21 @@
+#include "support/ScriptedDialogs.h"
+
+ScriptedDialogs::ScriptedDialogs() {
+    MessageBoxes::SetPresenter(
+        [this](QWidget *, const QString &text, const QString &title, unsigned flags) {
+            boxes.append({text, title, flags});
+            if (!boxAnswers.isEmpty())
+                return boxAnswers.dequeue();
+            return (flags & 0x0F) == MessageBoxes::YesNo ? MessageBoxes::Answer::Yes
+                                                         : MessageBoxes::Answer::Ok;
+        });
+    FileDialogs::SetPresenter([this](QWidget *, const FileDialogUnit &unit) {
+        dialogs.append(unit);
+        return fileAnswers.isEmpty() ? std::optional<QString>() : fileAnswers.dequeue();
+    });
+}
+
+ScriptedDialogs::~ScriptedDialogs() {
+    MessageBoxes::SetPresenter({});
+    FileDialogs::SetPresenter({});
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/ProgramDirectory.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+// A fresh program directory (with its encounter/ folder) for as long as it lives.
+class TempProgramDir {
+public:
+    explicit TempProgramDir(bool withEncounter = true) {
+        if (withEncounter)
+            QDir(dir.path()).mkdir(QStringLiteral("encounter"));
+        ProgramDirectory::Override(dir.path());
+    }
+    ~TempProgramDir() { ProgramDirectory::Override(QString()); }
+
+    QString path() const { return dir.path(); }
+    QString file(const QString &relative) const { return dir.filePath(relative); }
+
+    QTemporaryDir dir;
+};

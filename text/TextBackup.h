@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+
+// The backup of the main text box kept in encounter/qvt.ini, section LOVE, key qvt:
+// the text's bytes in the program's code page, written as decimal numerals joined by ",".
+
+// "abc" -> "97,98,99"; the empty text gives the empty value.
+QByteArray EncodeTextBackup(QByteArrayView bytes);
+
+// The inverse of EncodeTextBackup. Hand-edited values: each piece is read as a decimal
+// number, a fraction is cut off toward zero and the lowest 8 bits are kept; a zero byte
+// ends the text; pieces that are empty or no number at all are skipped, so stray commas
+// or garbage never cut the rest of the text off.
+QByteArray DecodeTextBackup(QByteArrayView value);
+
+// Stores the text as the backup. Returns false when the backup file could not be
+// written (for example a missing encounter/ folder); the earlier backup then stays.
+bool SaveTextBackup(const QString &content);
+
+// The text held by the backup; the empty text when there is none.
+QString LoadTextBackup();
