@@ -13,7 +13,11 @@ QString Read(const QString &path, const QString &section, const QString &key);
 
 // Sets the value, adding the section or key when missing. The file is created when
 // its folder exists; it is replaced atomically, so a failed write leaves the earlier
-// file whole. Returns false when the file could not be written.
+// file whole. Returns false when the file could not be written, and for a section, key
+// or value that an INI line cannot hold (a line break, a key with "=").
+// A file holding lines that are no INI entries (damage, a hand edit gone wrong) keeps
+// its readable entries and comments, and the file as it was is first copied to
+// <path>.bak; when that copy cannot be made, nothing is written.
 bool Write(const QString &path, const QString &section, const QString &key, const QString &value);
 
 } // namespace IniFile

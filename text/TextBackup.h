@@ -11,9 +11,10 @@
 QByteArray EncodeTextBackup(QByteArrayView bytes);
 
 // The inverse of EncodeTextBackup. Hand-edited values: each piece is read as a decimal
-// number, a fraction is cut off toward zero and the lowest 8 bits are kept; a zero byte
-// ends the text; pieces that are empty or no number at all are skipped, so stray commas
-// or garbage never cut the rest of the text off.
+// number (blanks around it, an optional sign, digits, an optional fraction), the fraction
+// is cut off toward zero and the lowest 8 bits are kept, so "300" gives 44 and "-1" 255;
+// a zero byte ends the text; pieces that are empty or anything else ("abc", "9x", ".5",
+// "1e3") are skipped, so stray commas or garbage never cut the rest of the text off.
 QByteArray DecodeTextBackup(QByteArrayView value);
 
 // Stores the text as the backup. Returns false when the backup file could not be

@@ -1,11 +1,15 @@
 #pragma once
 
 #include "platform/ProgramDirectory.h"
+#include "support/RecordingMixer.h"
 
 #include <QDir>
 #include <QTemporaryDir>
 
 // A fresh program directory (with its encounter/ folder) for as long as it lives.
+// Windows made meanwhile get recording mixers, so a test never moves the machine's
+// volume (the main window applies the stored one at start-up); a test of the real
+// mixer calls Mixers::SetFactory({}) after making it.
 class TempProgramDir {
 public:
     explicit TempProgramDir(bool withEncounter = true) {
@@ -19,4 +23,5 @@ public:
     QString file(const QString &relative) const { return dir.filePath(relative); }
 
     QTemporaryDir dir;
+    RecordedMixers mixers;
 };

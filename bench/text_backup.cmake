@@ -1,0 +1,2 @@
+add_executable(bench_text_backup bench_text_backup.cpp)
+target_link_libraries(bench_text_backup PRIVATE benchmark::benchmark tovikcore)

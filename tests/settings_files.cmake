@@ -1,0 +1,1 @@
+tovik_add_test(test_settings_files test_settings_files.cpp)

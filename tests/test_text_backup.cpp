@@ -1,0 +1,315 @@
+// The backup of the text box in encounter/qvt.ini: its value format, hand-edited values,
+// and storing and reading it back through real files.
+
+#include "platform/CodePage.h"
+#include "platform/IniFile.h"
+#include "platform/ProgramDirectory.h"
+#include "text/TextBackup.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+QByteArray ReadBytes(const QString &path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+void WriteBytes(const QString &path, const QByteArray &bytes) {
+    QFile file(path);
+    QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(path));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+QStringList Entries(const QString &folder) {
+    return QDir(folder).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden,
+                                  QDir::Name);
+}
+
+// 10,000 common characters from the first level of GB2312: two bytes each, every byte
+// from 161 to 254, so every numeral has three digits.
+QString CommonChineseText() {
+    QByteArray bytes;
+    for (int i = 0; i < 10'000; ++i) {
+        bytes.append(char(0xB0 + (i / 94) % 39));
+        bytes.append(char(0xA1 + i % 94));
+    }
+    return CodePage::Decode(bytes);
+}
+
+// A tmpfs for as long as the object lives. Mounting needs root; the caller skips
+// when it is not allowed.
+class Mount {
+public:
+    Mount(const QString &folder, const QString &size) : folder_(folder) {
+        QDir().mkpath(folder);
+        mounted_ = QProcess::execute(QStringLiteral("mount"),
+                                     {QStringLiteral("-t"), QStringLiteral("tmpfs"),
+                                      QStringLiteral("-o"), QStringLiteral("size=") + size,
+                                      QStringLiteral("tmpfs"), folder}) == 0;
+    }
+    ~Mount() {
+        if (mounted_)
+            QProcess::execute(QStringLiteral("umount"), {folder_});
+    }
+    bool mounted() const { return mounted_; }
+
+private:
+    QString folder_;
+    bool mounted_ = false;
+};
+
+} // namespace
+
+class TextBackupTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init() {
+        dir_.reset(new QTemporaryDir);
+        QVERIFY(dir_->isValid());
+        QVERIFY(QDir(dir_->path()).mkdir(QStringLiteral("encounter")));
+        ProgramDirectory::Override(dir_->path());
+    }
+    void cleanup() { ProgramDirectory::Override(QString()); }
+
+    void encodes_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QByteArray>("value");
+        QTest::newRow("abc") << QByteArray("abc") << QByteArray("97,98,99");
+        QTest::newRow("comma") << QByteArray("a,b") << QByteArray("97,44,98");
+        QTest::newRow("朗读") << QByteArray("\xC0\xCA\xB6\xC1") << QByteArray("192,202,182,193");
+        QTest::newRow("line break") << QByteArray("\r\n") << QByteArray("13,10");
+        QTest::newRow("empty") << QByteArray() << QByteArray();
+        QTest::newRow("one byte") << QByteArray("\x07") << QByteArray("7");
+        QTest::newRow("extremes") << QByteArray("\x01\xFF\x64\x0A", 4)
+                                  << QByteArray("1,255,100,10");
+    }
+    void encodes() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QByteArray, value);
+        QCOMPARE(EncodeTextBackup(bytes), value);
+        QCOMPARE(DecodeTextBackup(value), bytes);
+    }
+
+    // Every byte value against numerals made another way.
+    void encodesEveryByte() {
+        QByteArray bytes;
+        QByteArrayList numerals;
+        for (int value = 0; value < 256; ++value) {
+            bytes.append(char(value));
+            numerals.append(QByteArray::number(value));
+        }
+        QCOMPARE(EncodeTextBackup(bytes), numerals.join(','));
+        // A zero byte ends the text, so the round trip starts after it.
+        QCOMPARE(DecodeTextBackup(EncodeTextBackup(bytes.mid(1))), bytes.mid(1));
+    }
+
+    void decodesHandEditedValues_data() {
+        QTest::addColumn<QByteArray>("value");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("300 keeps its low bits") << QByteArray("300") << QByteArray(",");
+        QTest::newRow("-1") << QByteArray("-1") << QByteArray("\xFF");
+        QTest::newRow("-255") << QByteArray("-255") << QByteArray("\x01");
+        QTest::newRow("fraction cut off") << QByteArray("97.9") << QByteArray("a");
+        QTest::newRow("negative fraction") << QByteArray("-97.9") << QByteArray("\x9F");
+        QTest::newRow("point without digits") << QByteArray("97.,98") << QByteArray("ab");
+        QTest::newRow("plus sign") << QByteArray("+97") << QByteArray("a");
+        QTest::newRow("zero ends the text") << QByteArray("97,0,98") << QByteArray("a");
+        QTest::newRow("256 ends the text") << QByteArray("97,256,98") << QByteArray("a");
+        QTest::newRow("0.9 ends the text") << QByteArray("97,0.9,98") << QByteArray("a");
+        QTest::newRow("2^32 ends the text") << QByteArray("97,4294967296,98") << QByteArray("a");
+        QTest::newRow("2^32 + 97") << QByteArray("4294967393") << QByteArray("a");
+        QTest::newRow("10^20 - 1") << QByteArray("99999999999999999999") << QByteArray("\xFF");
+        QTest::newRow("-(10^20 - 1)") << QByteArray("-99999999999999999999") << QByteArray("\x01");
+        QTest::newRow("word between commas") << QByteArray("97,abc,98") << QByteArray("ab");
+        QTest::newRow("digits then letters") << QByteArray("97,9x,98") << QByteArray("ab");
+        QTest::newRow("exponent") << QByteArray("1e3,97") << QByteArray("a");
+        QTest::newRow("fraction alone") << QByteArray(".5,97") << QByteArray("a");
+        QTest::newRow("sign alone") << QByteArray("-,97") << QByteArray("a");
+        QTest::newRow("blank after sign") << QByteArray("- 5,97") << QByteArray("a");
+        QTest::newRow("blank inside numeral") << QByteArray("9 7,98") << QByteArray("b");
+        QTest::newRow("stray commas") << QByteArray(",,97,,98,") << QByteArray("ab");
+        QTest::newRow("lone comma") << QByteArray(",") << QByteArray();
+        QTest::newRow("blanks around") << QByteArray(" 97 , 98 ") << QByteArray("ab");
+        QTest::newRow("tabs around") << QByteArray("\t97\t,98") << QByteArray("ab");
+        QTest::newRow("non-ASCII garbage") << QByteArray("97,\xC0\xCA,98") << QByteArray("ab");
+        QTest::newRow("empty") << QByteArray() << QByteArray();
+    }
+    void decodesHandEditedValues() {
+        QFETCH(QByteArray, value);
+        QFETCH(QByteArray, bytes);
+        QCOMPARE(DecodeTextBackup(value), bytes);
+    }
+
+    void roundTripsRandomBytes() {
+        QRandomGenerator random(7);
+        QByteArray bytes(200'000, Qt::Uninitialized);
+        for (char &byte : bytes)
+            byte = char(random.bounded(1, 256));
+        const QByteArray value = EncodeTextBackup(bytes);
+        QCOMPARE(value.count(','), bytes.size() - 1);
+        QCOMPARE(DecodeTextBackup(value), bytes);
+    }
+
+    void savesAndLoads_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("abc") << "abc"
+                             << "qvt=97,98,99";
+        QTest::newRow("comma") << "a,b"
+                               << "qvt=97,44,98";
+        QTest::newRow("朗读") << "朗读"
+                              << "qvt=192,202,182,193";
+        QTest::newRow("line break") << "\r\n"
+                                    << "qvt=13,10";
+        QTest::newRow("empty") << ""
+                               << "qvt=";
+        QTest::newRow("emoji") << QStringLiteral("😀") << "qvt=148,57,252,54";
+    }
+    void savesAndLoads() {
+        QFETCH(QString, text);
+        QFETCH(QString, line);
+        QVERIFY(SaveTextBackup(text));
+        QCOMPARE(ReadBytes(ProgramDirectory::TextBackupFile()), "[LOVE]\n" + line.toUtf8() + "\n");
+        QCOMPARE(LoadTextBackup(), text);
+    }
+
+    void loadsHandEditedFile_data() {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("300") << QByteArray("[LOVE]\nqvt=300\n") << ",";
+        QTest::newRow("97.9") << QByteArray("[LOVE]\nqvt=97.9\n") << "a";
+        QTest::newRow("97,0,98") << QByteArray("[LOVE]\nqvt=97,0,98\n") << "a";
+        QTest::newRow("garbage and blanks") << QByteArray("[LOVE]\nqvt = ,,97, x ,98 , \n") << "ab";
+        QTest::newRow("other case and CR LF")
+            << QByteArray("[love]\r\nQVT=192,202,182,193\r\n") << "朗读";
+        QTest::newRow("full-width digits") << QByteArray("[LOVE]\nqvt=97,９８,99\n") << "ac";
+        QTest::newRow("no key") << QByteArray("[LOVE]\nother=97\n") << "";
+        QTest::newRow("no section") << QByteArray("[Other]\nqvt=97\n") << "";
+    }
+    void loadsHandEditedFile() {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, text);
+        WriteBytes(ProgramDirectory::TextBackupFile(), content);
+        QCOMPARE(LoadTextBackup(), text);
+    }
+
+    void loadsNothingOnFreshInstall() {
+        QVERIFY(!QFileInfo::exists(ProgramDirectory::TextBackupFile()));
+        QCOMPARE(LoadTextBackup(), QString());
+    }
+
+    void eachSaveReplacesTheLast() {
+        QVERIFY(SaveTextBackup(QStringLiteral("first")));
+        QVERIFY(SaveTextBackup(QStringLiteral("second")));
+        QCOMPARE(LoadTextBackup(), QStringLiteral("second"));
+        const QByteArray content = ReadBytes(ProgramDirectory::TextBackupFile());
+        QCOMPARE(content.count("qvt="), 1);
+        QCOMPARE(Entries(dir_->filePath(QStringLiteral("encounter"))), QStringList{"qvt.ini"});
+    }
+
+    void longChineseTextRoundTrips() {
+        const QString text = CommonChineseText();
+        QCOMPARE(text.size(), 10'000);
+        QVERIFY(SaveTextBackup(text));
+        const QString value = IniFile::Read(ProgramDirectory::TextBackupFile(),
+                                            QStringLiteral("LOVE"), QStringLiteral("qvt"));
+        QCOMPARE(value.size(), 79'999);
+        QCOMPARE(LoadTextBackup(), text);
+    }
+
+    void tenMegabyteTextRoundTrips() {
+        QString text;
+        text.reserve(6'000'000);
+        for (int i = 0; CodePage::Encode(text).size() < 10'000'000 && i < 20; ++i) {
+            for (int j = 0; j < 250'000; ++j) {
+                const int n = i * 250'000 + j;
+                text.append(QChar(char16_t(0x4E00 + (qint64(n) * 7919) % 0x51A6)));
+                if (n % 50 == 49)
+                    text.append(QStringLiteral(",\r\n"));
+                if (n % 997 == 0)
+                    text.append(QStringLiteral("😀 Tovik 1.2"));
+            }
+        }
+        QVERIFY(CodePage::Encode(text).size() >= 10'000'000);
+        QElapsedTimer timer;
+        timer.start();
+        QVERIFY(SaveTextBackup(text));
+        const qint64 saved = timer.restart();
+        QCOMPARE(LoadTextBackup(), text);
+        qInfo("%lld characters: saved in %lld ms, loaded in %lld ms", qint64(text.size()), saved,
+              timer.elapsed());
+    }
+
+    void missingEncounterFolderStoresNothing() {
+        QTemporaryDir bare;
+        QVERIFY(bare.isValid());
+        ProgramDirectory::Override(bare.path());
+        QVERIFY(!SaveTextBackup(QStringLiteral("abc")));
+        QCOMPARE(Entries(bare.path()), QStringList());
+        QCOMPARE(LoadTextBackup(), QString());
+    }
+
+    void unwritableBackupFileIsLeftAlone() {
+        const QString backup = ProgramDirectory::TextBackupFile();
+        QVERIFY(QDir().mkdir(backup));
+        QVERIFY(!SaveTextBackup(QStringLiteral("abc")));
+        QVERIFY(QFileInfo(backup).isDir());
+        QCOMPARE(LoadTextBackup(), QString());
+        QCOMPARE(Entries(dir_->filePath(QStringLiteral("encounter"))), QStringList{"qvt.ini"});
+
+        // encounter itself a regular file: the backup would lie beneath a file.
+        QTemporaryDir other;
+        QVERIFY(other.isValid());
+        WriteBytes(other.filePath(QStringLiteral("encounter")), "not a folder");
+        ProgramDirectory::Override(other.path());
+        QVERIFY(!SaveTextBackup(QStringLiteral("abc")));
+        QCOMPARE(ReadBytes(other.filePath(QStringLiteral("encounter"))),
+                 QByteArray("not a folder"));
+        QCOMPARE(LoadTextBackup(), QString());
+    }
+
+    void fullDiskKeepsEarlierBackup() {
+        const QString disk = dir_->filePath(QStringLiteral("disk"));
+        Mount mount(disk, QStringLiteral("512k"));
+        if (!mount.mounted())
+            QSKIP("mounting a tmpfs is not permitted here");
+        QVERIFY(QDir(disk).mkdir(QStringLiteral("encounter")));
+        ProgramDirectory::Override(disk);
+
+        const QString earlier = QStringLiteral("早先的文本, earlier text");
+        QVERIFY(SaveTextBackup(earlier));
+        const QByteArray earlierFile = ReadBytes(ProgramDirectory::TextBackupFile());
+        QVERIFY(!earlierFile.isEmpty());
+
+        QFile filler(disk + "/filler");
+        QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+        const QByteArray block(4096, 'x');
+        while (filler.write(block) == block.size()) {
+        }
+        while (filler.write("x", 1) == 1) {
+        }
+        filler.close();
+
+        QVERIFY(!SaveTextBackup(CommonChineseText()));
+        QCOMPARE(ReadBytes(ProgramDirectory::TextBackupFile()), earlierFile);
+        QCOMPARE(LoadTextBackup(), earlier);
+        QCOMPARE(Entries(disk + "/encounter"), QStringList{"qvt.ini"});
+    }
+
+private:
+    std::unique_ptr<QTemporaryDir> dir_;
+};
+
+QTEST_GUILESS_MAIN(TextBackupTest)
+#include "test_text_backup.moc"

@@ -1,0 +1,1 @@
+tovik_add_test(test_text_backup test_text_backup.cpp)
