@@ -1,0 +1,175 @@
+// How the speech engine holds up against the size of a text and against eSpeak's own tool:
+//  - the time from Speak to the first samples handed to the sound device, for a 1 KB and a
+//    20 MB text (a long text must not start any later than a short one);
+//  - the speed of rendering into a WAV file, in seconds of audio per second, against
+//    `espeak-ng -w` on the same text, voice and rate.
+// Needs a sound device: run it under scripts/test-env.
+#include "speech/EspeakSynth.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <sndfile.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <optional>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+const QString Sentence =
+    QStringLiteral("今天天气很好，我们一起去公园散步，看看湖边的柳树和盛开的花。");
+
+// A text of at least `bytes` bytes in UTF-8.
+QString TextOfSize(qsizetype bytes) {
+    const qsizetype sentenceBytes = Sentence.toUtf8().size();
+    return Sentence.repeated((bytes + sentenceBytes - 1) / sentenceBytes);
+}
+
+double WavSeconds(const QString &path) {
+    SF_INFO info{};
+    SNDFILE *file = sf_open(QFile::encodeName(path).constData(), SFM_READ, &info);
+    if (!file)
+        return 0;
+    sf_close(file);
+    return info.samplerate ? double(info.frames) / info.samplerate : 0;
+}
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0 : values[values.size() / 2];
+}
+
+// Milliseconds from Speak to the first samples at the device; empty when none came.
+std::optional<double> StartLatency(EspeakSynth &engine, const QString &text) {
+    engine.Stop();
+    while (engine.IsSpeaking())
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    const Clock::time_point asked = Clock::now();
+    engine.Speak(0, text);
+    const Clock::time_point giveUp = asked + std::chrono::seconds(5);
+    while (Clock::now() < giveUp) {
+        if (const auto first = engine.FirstAudioTime()) {
+            engine.Stop();
+            return std::chrono::duration<double, std::milli>(*first - asked).count();
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    engine.Stop();
+    return std::nullopt;
+}
+
+struct Row {
+    const char *figure;
+    double value;
+    const char *goal;
+    std::optional<bool> passed;
+};
+
+void Print(const std::vector<Row> &rows) {
+    std::printf("%-44s %10s  %-8s %s\n", "figure", "value", "goal", "result");
+    for (const Row &row : rows) {
+        std::printf("%-44s %10.2f  %-8s %s\n", row.figure, row.value, row.goal,
+                    !row.passed ? "" : (*row.passed ? "pass" : "FAIL"));
+    }
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+    QCoreApplication application(argc, argv);
+    EspeakSynth engine;
+    if (!engine.Prepare()) {
+        std::printf("eSpeak NG is not usable here; nothing measured\n");
+        return 1;
+    }
+    std::vector<Row> rows;
+    bool allPassed = true;
+    auto check = [&](const char *figure, double value, const char *goal, bool passed) {
+        rows.push_back({figure, value, goal, passed});
+        allPassed = allPassed && passed;
+    };
+
+    // (a) Start of speech against the length of the text. The two sizes take turns, each going
+    // first every other round, so that neither the order nor a passing disturbance of the
+    // machine favours one of them.
+    const QString small = TextOfSize(1024);
+    const QString large = TextOfSize(20 * 1024 * 1024);
+    std::vector<double> smallMs;
+    std::vector<double> largeMs;
+    bool heard = true;
+    for (int round = 0; round < 21 && heard; ++round) {
+        std::optional<double> a;
+        std::optional<double> b;
+        if (round % 2 == 0) {
+            a = StartLatency(engine, small);
+            b = StartLatency(engine, large);
+        } else {
+            b = StartLatency(engine, large);
+            a = StartLatency(engine, small);
+        }
+        heard = a && b;
+        if (heard) {
+            smallMs.push_back(*a);
+            largeMs.push_back(*b);
+        }
+    }
+    if (heard) {
+        const double smallMedian = Median(smallMs);
+        const double largeMedian = Median(largeMs);
+        check("first sample, 1 KB text (ms, median of 21)", smallMedian, "< 150",
+              smallMedian < 150);
+        check("first sample, 20 MB text (ms, median of 21)", largeMedian, "< 150",
+              largeMedian < 150);
+        check("start ratio 20 MB / 1 KB", largeMedian / smallMedian, "<= 1.2",
+              largeMedian <= smallMedian * 1.2);
+    } else {
+        std::printf("no sound device took samples (run under scripts/test-env); start of speech "
+                    "not measured\n");
+        allPassed = false;
+    }
+
+    // (b) Rendering speed against eSpeak's own tool.
+    QTemporaryDir dir;
+    const QString text = Sentence.repeated(40);
+    double ours = 0;
+    for (int round = 0; round < 2; ++round) {
+        const QString path = dir.filePath(QStringLiteral("ours.wav"));
+        QElapsedTimer timer;
+        timer.start();
+        if (!engine.SpeakToFile(0, text, path))
+            break;
+        ours = std::max(ours, WavSeconds(path) / (timer.nsecsElapsed() / 1e9));
+    }
+    rows.push_back({"export, engine (s of audio per s)", ours, "", std::nullopt});
+    const QString espeak = QStandardPaths::findExecutable(QStringLiteral("espeak-ng"));
+    if (espeak.isEmpty()) {
+        std::printf("the espeak-ng command is missing; export speed not compared\n");
+    } else {
+        double theirs = 0;
+        for (int round = 0; round < 2; ++round) {
+            const QString path = dir.filePath(QStringLiteral("theirs.wav"));
+            QElapsedTimer timer;
+            timer.start();
+            if (QProcess::execute(espeak, {"-v", "cmn-latn-pinyin", "-w", path, text}) != 0)
+                break;
+            theirs = std::max(theirs, WavSeconds(path) / (timer.nsecsElapsed() / 1e9));
+        }
+        rows.push_back({"export, espeak-ng -w (s of audio per s)", theirs, "", std::nullopt});
+        check("export ratio engine / espeak-ng", theirs > 0 ? ours / theirs : 0, ">= 0.9",
+              theirs > 0 && ours >= theirs * 0.9);
+    }
+
+    engine.Destroy();
+    Print(rows);
+    return allPassed ? 0 : 1;
+}

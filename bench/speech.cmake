@@ -1,0 +1,2 @@
+add_executable(bench_speech bench_speech.cpp)
+target_link_libraries(bench_speech PRIVATE tovikcore)

@@ -1,0 +1,515 @@
+#include "speech/EspeakSynth.h"
+
+#include "speech/AlsaSink.h"
+#include "speech/RateScale.h"
+#include "speech/SentenceSplitter.h"
+#include "speech/WavFileSink.h"
+
+#include <espeak-ng/espeak_ng.h>
+#include <espeak-ng/speak_lib.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+std::unique_ptr<SpeechSynth> SpeechSynth::Create() {
+    return std::make_unique<EspeakSynth>();
+}
+
+namespace {
+
+// eSpeak NG keeps its state in the process, and this version of it cannot be initialised again
+// after espeak_Terminate: the next espeak_Terminate then hangs. So the library is initialised
+// once, lent to one engine at a time, and terminated when the process ends.
+namespace EspeakLibrary {
+
+// Length of the sample blocks eSpeak hands out: short, so the first sound goes out early.
+constexpr int BlockMilliseconds = 50;
+
+std::mutex mutex;
+bool initialised = false;
+bool outputReady = false;
+bool lent = false;
+bool terminated = false;
+
+void TerminateAtExit() {
+    std::lock_guard lock(mutex);
+    // An engine still alive at exit may be inside eSpeak on its own thread.
+    if (initialised && !lent && !terminated)
+        espeak_ng_Terminate();
+    terminated = true;
+}
+
+// The sample rate, or 0 when eSpeak has no data or another engine holds it.
+int Acquire() {
+    std::lock_guard lock(mutex);
+    if (lent || terminated)
+        return 0;
+    if (!initialised) {
+        // The espeak_ng_* start-up reports a missing data folder, where espeak_Initialize would
+        // only print it and go on half-initialised.
+        espeak_ng_InitializePath(nullptr);
+        espeak_ng_ERROR_CONTEXT context = nullptr;
+        if (espeak_ng_Initialize(&context) != ENS_OK) {
+            espeak_ng_ClearErrorContext(&context);
+            return 0;
+        }
+        initialised = true;
+        std::atexit(TerminateAtExit);
+    }
+    if (!outputReady) {
+        outputReady = espeak_ng_InitializeOutput(ENOUTPUT_MODE_SYNCHRONOUS, BlockMilliseconds,
+                                                 nullptr) == ENS_OK;
+        if (!outputReady)
+            return 0;
+    }
+    const int rate = espeak_ng_GetSampleRate();
+    lent = rate > 0;
+    return rate;
+}
+
+void Release() {
+    std::lock_guard lock(mutex);
+    lent = false;
+}
+
+} // namespace EspeakLibrary
+
+qint64 SteadyNanoseconds() {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+// Where the samples of the sentence being synthesised go.
+class SampleOutput {
+public:
+    virtual ~SampleOutput() = default;
+    virtual bool Cancelled() const = 0;
+    // False ends the synthesis.
+    virtual bool Take(const short *samples, int count) = 0;
+};
+
+// eSpeak calls back on the thread that called espeak_Synth, which is always the engine's
+// worker, so the destination needs no locking.
+thread_local SampleOutput *activeOutput = nullptr;
+
+int OnSamples(short *samples, int count, espeak_EVENT *) {
+    SampleOutput *output = activeOutput;
+    if (!output)
+        return 0;
+    if (output->Cancelled())
+        return 1;
+    if (samples && count > 0 && !output->Take(samples, count))
+        return 1;
+    return 0;
+}
+
+void Synthesise(QStringView piece, SampleOutput &output) {
+    const QByteArray utf8 = piece.toUtf8();
+    activeOutput = &output;
+    // espeakENDPAUSE keeps the pause after each sentence that a whole text would have had.
+    espeak_Synth(utf8.constData(), size_t(utf8.size()) + 1, 0, POS_CHARACTER, 0,
+                 espeakCHARS_UTF8 | espeakENDPAUSE, nullptr, nullptr);
+    activeOutput = nullptr;
+}
+
+template <typename CancelledFn> class PlaybackOutput final : public SampleOutput {
+public:
+    PlaybackOutput(AlsaSink &sink, CancelledFn cancelled) : sink_(sink), cancelled_(cancelled) {}
+    bool Cancelled() const override { return cancelled_(); }
+    bool Take(const short *samples, int count) override {
+        if (!sink_.Write(samples, count, cancelled_))
+            failed = !cancelled_();
+        return !failed && !cancelled_();
+    }
+    bool failed = false;
+
+private:
+    AlsaSink &sink_;
+    CancelledFn cancelled_;
+};
+
+template <typename CancelledFn> class FileOutput final : public SampleOutput {
+public:
+    FileOutput(WavFileSink &file, CancelledFn cancelled) : file_(file), cancelled_(cancelled) {}
+    bool Cancelled() const override { return cancelled_(); }
+    bool Take(const short *samples, int count) override { return file_.Write(samples, count); }
+
+private:
+    WavFileSink &file_;
+    CancelledFn cancelled_;
+};
+
+QList<EngineVoice> ListEngineVoices() {
+    QList<EngineVoice> list;
+    const espeak_VOICE **voices = espeak_ListVoices(nullptr);
+    for (; voices && *voices; ++voices) {
+        const espeak_VOICE &voice = **voices;
+        EngineVoice entry;
+        entry.name = QString::fromUtf8(voice.name);
+        entry.identifier = voice.identifier;
+        // `languages` is a priority byte, a name and its zero, repeated; the first is the
+        // voice's own language.
+        if (voice.languages && voice.languages[0])
+            entry.language = QByteArray(voice.languages + 1);
+        list.append(entry);
+    }
+    return list;
+}
+
+} // namespace
+
+class RenderJob final : public FileRenderJob {
+public:
+    double Progress() const override { return progress_.load(); }
+    bool IsFinished() const override { return finished_.load(); }
+    bool Succeeded() const override { return succeeded_.load(); }
+    void Cancel() override { cancelRequested_ = true; }
+    void WaitFinished() override {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [this] { return finished_.load(); });
+    }
+
+    bool CancelRequested() const { return cancelRequested_.load(); }
+    void SetProgress(double progress) { progress_ = progress; }
+    void Finish(bool succeeded) {
+        succeeded_ = succeeded;
+        if (succeeded)
+            progress_ = 1.0;
+        {
+            std::lock_guard lock(mutex_);
+            finished_ = true;
+        }
+        changed_.notify_all();
+    }
+
+private:
+    std::atomic<double> progress_{0.0};
+    std::atomic<bool> finished_{false};
+    std::atomic<bool> succeeded_{false};
+    std::atomic<bool> cancelRequested_{false};
+    std::mutex mutex_;
+    std::condition_variable changed_;
+};
+
+struct EspeakSynth::Command {
+    enum Kind { SelectVoice, Speak, Render, Phonemes, CurrentVoice };
+    Kind kind = Speak;
+    quint64 generation = 0;
+    QString text;
+    QString argument;
+    std::shared_ptr<RenderJob> job;
+    std::shared_ptr<std::promise<QString>> reply;
+};
+
+EspeakSynth::EspeakSynth() {
+    // Started here, not in the initialiser list, so that it finds every member constructed.
+    // eSpeak loads its data on the worker meanwhile, which keeps the program's start quick.
+    worker_ = std::thread([this] { Run(); });
+}
+
+EspeakSynth::~EspeakSynth() {
+    Destroy();
+}
+
+void EspeakSynth::Post(Command command) {
+    {
+        std::lock_guard lock(mutex_);
+        if (!quit_) {
+            queue_.push_back(std::move(command));
+            wake_.notify_one();
+            return;
+        }
+    }
+    FinishAbandoned(command);
+}
+
+void EspeakSynth::WaitReady() const {
+    std::unique_lock lock(readyMutex_);
+    readyChanged_.wait(lock, [this] { return ready_; });
+}
+
+bool EspeakSynth::Prepare() {
+    WaitReady();
+    return usable_;
+}
+
+QStringList EspeakSynth::ListVoices() {
+    QStringList names;
+    for (const VoiceChoice &voice : VoiceChoices())
+        names.append(voice.name);
+    return names;
+}
+
+QList<VoiceChoice> EspeakSynth::VoiceChoices() {
+    WaitReady();
+    return voices_;
+}
+
+void EspeakSynth::SelectVoice(const QString &name) {
+    Command command;
+    command.kind = Command::SelectVoice;
+    command.argument = name;
+    Post(std::move(command));
+}
+
+void EspeakSynth::Speak(int, const QString &text) {
+    const quint64 generation = ++generation_;
+    firstAudioNs_ = 0;
+    lastSpeak_ = generation;
+    Command command;
+    command.kind = Command::Speak;
+    command.generation = generation;
+    command.text = text;
+    Post(std::move(command));
+}
+
+std::shared_ptr<FileRenderJob> EspeakSynth::StartSpeakToFile(int, const QString &text,
+                                                             const QString &path) {
+    auto job = std::make_shared<RenderJob>();
+    Command command;
+    command.kind = Command::Render;
+    command.generation = ++generation_;
+    command.text = text;
+    command.argument = path;
+    command.job = job;
+    Post(std::move(command));
+    return job;
+}
+
+void EspeakSynth::Stop() {
+    ++generation_;
+}
+
+void EspeakSynth::SetWavDataLimit(qint64 bytes) {
+    wavDataLimit_ = bytes;
+}
+
+void EspeakSynth::SetRate(int rate) {
+    rate_ = std::clamp(rate, RateScale::Slowest, RateScale::Fastest);
+}
+
+void EspeakSynth::Destroy() {
+    if (destroyed_)
+        return;
+    destroyed_ = true;
+    ++generation_;
+    {
+        std::lock_guard lock(mutex_);
+        quit_ = true;
+    }
+    wake_.notify_all();
+    if (worker_.joinable())
+        worker_.join();
+}
+
+QString EspeakSynth::Ask(int kind, const QString &text) {
+    auto reply = std::make_shared<std::promise<QString>>();
+    auto answer = reply->get_future();
+    Command command;
+    command.kind = Command::Kind(kind);
+    command.text = text;
+    command.reply = reply;
+    Post(std::move(command));
+    return answer.get();
+}
+
+QString EspeakSynth::PhonemesOf(const QString &text) {
+    return Ask(Command::Phonemes, text);
+}
+
+QString EspeakSynth::CurrentEngineVoice() {
+    return Ask(Command::CurrentVoice, {});
+}
+
+bool EspeakSynth::IsSpeaking() const {
+    return lastSpeak_.load() != speakDone_.load();
+}
+
+std::optional<std::chrono::steady_clock::time_point> EspeakSynth::FirstAudioTime() const {
+    const qint64 ns = firstAudioNs_.load();
+    if (ns == 0)
+        return std::nullopt;
+    return std::chrono::steady_clock::time_point(
+        std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+            std::chrono::nanoseconds(ns)));
+}
+
+// ---- worker ----
+
+void EspeakSynth::Run() {
+    Initialise();
+    for (;;) {
+        Command command;
+        {
+            std::unique_lock lock(mutex_);
+            wake_.wait(lock, [this] { return quit_ || !queue_.empty(); });
+            if (quit_)
+                break;
+            command = std::move(queue_.front());
+            queue_.pop_front();
+        }
+        Execute(command);
+    }
+    std::deque<Command> left;
+    {
+        std::lock_guard lock(mutex_);
+        left.swap(queue_);
+    }
+    for (Command &command : left)
+        FinishAbandoned(command);
+    if (usable_)
+        EspeakLibrary::Release();
+}
+
+void EspeakSynth::Initialise() {
+    sampleRate_ = EspeakLibrary::Acquire();
+    if (sampleRate_ > 0) {
+        espeak_SetSynthCallback(OnSamples);
+        voices_ = BuildVoiceCatalogue(ListEngineVoices(), MbrolaVoiceInstalled);
+        usable_ = !voices_.isEmpty() &&
+                  espeak_SetVoiceByName(voices_.first().engineVoice.constData()) == EE_OK;
+        if (usable_) {
+            ApplyRate();
+        } else {
+            voices_.clear();
+            EspeakLibrary::Release();
+        }
+    }
+    {
+        std::lock_guard lock(readyMutex_);
+        ready_ = true;
+    }
+    readyChanged_.notify_all();
+}
+
+void EspeakSynth::Execute(Command &command) {
+    if (!usable_) {
+        FinishAbandoned(command);
+        return;
+    }
+    switch (command.kind) {
+    case Command::SelectVoice:
+        UseVoice(command.argument);
+        break;
+    case Command::Speak:
+        if (command.generation == generation_.load())
+            Read(command.text, command.generation);
+        speakDone_ = command.generation;
+        break;
+    case Command::Render:
+        Render(command.text, command.argument, *command.job, command.generation);
+        break;
+    case Command::Phonemes: {
+        const QByteArray utf8 = command.text.toUtf8();
+        const void *position = utf8.constData();
+        QStringList clauses;
+        // eSpeak hands out one clause per call and clears the pointer at the end of the text.
+        for (qsizetype guard = 0; position && guard <= utf8.size(); ++guard) {
+            if (const char *phonemes = espeak_TextToPhonemes(&position, espeakCHARS_UTF8, 0))
+                clauses.append(QString::fromUtf8(phonemes).trimmed());
+        }
+        command.reply->set_value(clauses.join(u' '));
+        break;
+    }
+    case Command::CurrentVoice: {
+        const espeak_VOICE *voice = espeak_GetCurrentVoice();
+        command.reply->set_value(voice && voice->identifier ? QString::fromUtf8(voice->identifier)
+                                                            : QString());
+        break;
+    }
+    }
+}
+
+void EspeakSynth::FinishAbandoned(Command &command) {
+    if (command.job)
+        command.job->Finish(false);
+    if (command.reply)
+        command.reply->set_value(QString());
+    if (command.kind == Command::Speak)
+        speakDone_ = command.generation;
+}
+
+void EspeakSynth::UseVoice(const QString &name) {
+    for (const VoiceChoice &voice : std::as_const(voices_)) {
+        if (voice.name == name) {
+            espeak_SetVoiceByName(voice.engineVoice.constData());
+            // A voice brings its own speed along; the program's rate holds whatever the voice.
+            rateApplied_ = false;
+            return;
+        }
+    }
+}
+
+void EspeakSynth::ApplyRate() {
+    const int rate = rate_.load();
+    if (rateApplied_ && rate == appliedRate_)
+        return;
+    espeak_SetParameter(espeakRATE, RateScale::WordsPerMinute(rate), 0);
+    appliedRate_ = rate;
+    rateApplied_ = true;
+}
+
+void EspeakSynth::Read(const QString &text, quint64 generation) {
+    auto cancelled = [this, generation] { return generation_.load() != generation; };
+    AlsaSink sink;
+    sink.onFirstWrite = [this, generation] {
+        if (generation_.load() == generation)
+            firstAudioNs_ = SteadyNanoseconds();
+    };
+    PlaybackOutput output(sink, cancelled);
+    SentenceSplitter pieces(text);
+    qsizetype start = 0;
+    qsizetype end = 0;
+    while (!cancelled() && !output.failed && pieces.Next(start, end)) {
+        const QStringView piece = QStringView(text).sliced(start, end - start);
+        if (SentenceSplitter::IsBlank(piece))
+            continue;
+        // Opened only once there is something to say, and so never for a blank text.
+        if (!sink.IsOpen() && !sink.Open(unsigned(sampleRate_)))
+            return;
+        ApplyRate();
+        Synthesise(piece, output);
+    }
+    if (!cancelled() && !output.failed)
+        sink.PlayOut(cancelled);
+    sink.Close();
+}
+
+void EspeakSynth::Render(const QString &text, const QString &path, RenderJob &job,
+                         quint64 generation) {
+    auto cancelled = [this, &job, generation] {
+        return job.CancelRequested() || generation_.load() != generation;
+    };
+    const double total = double(std::max<qsizetype>(text.size(), 1));
+    // A plain WAV first; only a text that outgrows it is rendered again as RF64, which costs a
+    // few minutes once in a day-long recording and keeps every other file a plain WAV.
+    for (const auto container : {WavFileSink::Container::Wav, WavFileSink::Container::Rf64}) {
+        WavFileSink file(path, wavDataLimit_.load());
+        if (cancelled() || !file.Open(sampleRate_, container)) {
+            job.Finish(false);
+            return;
+        }
+        job.SetProgress(0.0);
+        FileOutput output(file, cancelled);
+        SentenceSplitter pieces(text);
+        qsizetype start = 0;
+        qsizetype end = 0;
+        while (!cancelled() && !file.Failed() && !file.Outgrown() && pieces.Next(start, end)) {
+            const QStringView piece = QStringView(text).sliced(start, end - start);
+            if (!SentenceSplitter::IsBlank(piece)) {
+                ApplyRate();
+                Synthesise(piece, output);
+            }
+            job.SetProgress(double(end) / total);
+        }
+        if (file.Outgrown() && !cancelled())
+            continue;
+        const bool succeeded = !cancelled() && !file.Failed() && file.Commit();
+        if (!succeeded)
+            file.Discard();
+        job.Finish(succeeded);
+        return;
+    }
+    job.Finish(false);
+}

@@ -1,0 +1,107 @@
+#pragma once
+
+#include "speech/SpeechSynth.h"
+#include "speech/VoiceCatalogue.h"
+#include "speech/WavFileSink.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <future>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <thread>
+
+class RenderJob;
+
+// The speech engine: eSpeak NG on a worker thread of its own. eSpeak NG is not thread-safe,
+// so every call into it happens on that thread; the public functions post commands to it and
+// return at once (those with a result wait for the worker).
+//
+// One activity at a time: a new Speak, a new file rendering or Stop ends the reading or the
+// rendering in progress. eSpeak NG is one set of process-wide state, so only one engine can
+// use it at a time; an engine created while another is alive finds no voices and does nothing.
+class EspeakSynth final : public SpeechSynth {
+public:
+    EspeakSynth();
+    ~EspeakSynth() override;
+
+    bool Prepare() override;
+    QStringList ListVoices() override;
+    void SelectVoice(const QString &name) override;
+    // `flag` is kept for the callers' sake and has no meaning here.
+    void Speak(int flag, const QString &text) override;
+    std::shared_ptr<FileRenderJob> StartSpeakToFile(int flag, const QString &text,
+                                                    const QString &path) override;
+    void Stop() override;
+    void SetRate(int rate) override;
+    // Stops, ends the worker and hands eSpeak back for a later engine; eSpeak itself is
+    // terminated when the process ends (see EspeakLibrary). Harmless when repeated.
+    void Destroy() override;
+
+    // eSpeak's phoneme names for the text in the voice in force, as `espeak-ng -x` shows
+    // them; empty when the engine is unusable. Waits for a reading in progress to end.
+    QString PhonemesOf(const QString &text);
+    // The eSpeak voice in force, as "identifier" or "identifier+variant".
+    QString CurrentEngineVoice();
+    // The voice list with the eSpeak voice behind each name.
+    QList<VoiceChoice> VoiceChoices();
+    // True from Speak until the reading has played out (or was stopped) and the sound device
+    // is closed again.
+    bool IsSpeaking() const;
+    // When the latest Speak first handed samples to the sound device; empty before that.
+    std::optional<std::chrono::steady_clock::time_point> FirstAudioTime() const;
+    // Sound data above this many bytes makes a rendered file RF64 instead of a plain WAV.
+    // The WAV format's own limit unless changed (which only a test of RF64 has reason to do).
+    void SetWavDataLimit(qint64 bytes);
+
+private:
+    struct Command;
+
+    void Post(Command command);
+    void WaitReady() const;
+    QString Ask(int kind, const QString &text);
+
+    // Worker side.
+    void Run();
+    void Initialise();
+    void Execute(Command &command);
+    void Read(const QString &text, quint64 generation);
+    void Render(const QString &text, const QString &path, RenderJob &job, quint64 generation);
+    void UseVoice(const QString &name);
+    void ApplyRate();
+    void FinishAbandoned(Command &command);
+
+    std::thread worker_;
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::deque<Command> queue_;
+    bool quit_ = false;
+    bool destroyed_ = false;
+
+    mutable std::mutex readyMutex_;
+    mutable std::condition_variable readyChanged_;
+    bool ready_ = false;
+    // Written by the worker before it is ready, read-only afterwards.
+    bool usable_ = false;
+    int sampleRate_ = 0;
+    QList<VoiceChoice> voices_;
+
+    // Counts the requests that end what is going on: Speak, StartSpeakToFile, Stop, Destroy.
+    std::atomic<quint64> generation_{0};
+    std::atomic<bool> quitting_{false};
+    std::atomic<int> rate_{0};
+    std::atomic<quint64> lastSpeak_{0};
+    std::atomic<quint64> speakDone_{0};
+    std::atomic<qint64> firstAudioNs_{0};
+    std::atomic<qint64> wavDataLimit_{WavFileSink::WavDataLimit};
+
+    // Worker only.
+    int appliedRate_ = 0;
+    bool rateApplied_ = false;
+};

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QSaveFile>
+#include <QString>
+
+typedef struct sf_private_tag SNDFILE;
+
+// A mono 16-bit PCM sound file written block by block. It is written under a temporary name
+// in the target folder and appears under its own name only on Commit, so a cancel, a failure
+// or a full disk leaves nothing there (and an earlier file of that name whole).
+//
+// A plain WAV holds at most 4 GiB. Past that the file has to be RF64, but libsndfile writes
+// RF64 (even when it shrinks it back to WAV) with an extensible format header that many WAV
+// readers refuse. So a file starts as a plain WAV and reports Outgrown() when the next block
+// would not fit; the writer then starts over as RF64.
+class WavFileSink {
+public:
+    enum class Container { Wav, Rf64 };
+
+    // What a plain WAV can hold: its RIFF size field counts 32 bits, header included.
+    static constexpr qint64 WavDataLimit = 0xFFFFFFFFLL - 4096;
+
+    explicit WavFileSink(const QString &path, qint64 wavDataLimit = WavDataLimit);
+    WavFileSink(const WavFileSink &) = delete;
+    WavFileSink &operator=(const WavFileSink &) = delete;
+    ~WavFileSink();
+
+    bool Open(int sampleRate, Container container);
+    // False once any write has failed or the plain WAV is full; later writes are skipped.
+    bool Write(const qint16 *samples, qsizetype count);
+    bool Failed() const { return failed_; }
+    bool Outgrown() const { return outgrown_; }
+    // Completes the file and moves it into place; false when anything went wrong on the way.
+    bool Commit();
+    // Removes the partial file.
+    void Discard();
+
+private:
+    void CloseSoundFile();
+
+    QSaveFile file_;
+    qint64 wavDataLimit_;
+    SNDFILE *sound_ = nullptr;
+    Container container_ = Container::Wav;
+    qint64 dataBytes_ = 0;
+    bool failed_ = false;
+    bool outgrown_ = false;
+};

@@ -1,0 +1,1 @@
+tovik_add_test(test_speech_engine test_speech_engine.cpp SOUND TIMEOUT 120)
