@@ -1,0 +1,20 @@
+#pragma once
+
+class QComboBox;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+class QSlider;
+class QWidget;
+
+// The main-window controls that reading, speed, status and export work on. The reading
+// state lives only in the enabled flags of 朗读 and 停止.
+struct ReadingControls {
+    QWidget *window;
+    QPlainTextEdit *文本;
+    QComboBox *助手;
+    QLabel *标签1;
+    QPushButton *朗读;
+    QPushButton *停止;
+    QSlider *速度;
+};

@@ -1,0 +1,1 @@
+tovik_add_test(test_reading test_reading.cpp)

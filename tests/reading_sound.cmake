@@ -1,0 +1,1 @@
+tovik_add_test(test_reading_sound test_reading_sound.cpp SOUND)

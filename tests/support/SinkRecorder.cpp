@@ -1,0 +1,84 @@
+#include "support/SinkRecorder.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QThread>
+
+#include <cmath>
+
+QString SinkRecorder::SinkName() { return qEnvironmentVariable("TOVIK_TEST_SINK"); }
+
+bool SinkRecorder::Start() {
+    process_.start(QStringLiteral("parec"),
+                   {QStringLiteral("-d"), SinkName() + QStringLiteral(".monitor"),
+                    QStringLiteral("--raw"), QStringLiteral("--format=s16le"),
+                    QStringLiteral("--rate=22050"), QStringLiteral("--channels=1"),
+                    QStringLiteral("--latency-msec=10")});
+    return process_.waitForStarted(5000);
+}
+
+void SinkRecorder::Stop() {
+    Drain();
+    process_.terminate();
+    if (!process_.waitForFinished(2000))
+        process_.kill();
+    Drain();
+}
+
+void SinkRecorder::Drain() {
+    pending_ += process_.readAllStandardOutput();
+    const qsizetype whole = pending_.size() / 2;
+    const auto *data = reinterpret_cast<const qint16 *>(pending_.constData());
+    samples_.append(QVector<qint16>(data, data + whole));
+    pending_.remove(0, whole * 2);
+}
+
+qsizetype SinkRecorder::SampleCount() {
+    QCoreApplication::processEvents();
+    process_.waitForReadyRead(5);
+    Drain();
+    return samples_.size();
+}
+
+bool SinkRecorder::WaitForSteadyFlow(double seconds, int timeoutMs) {
+    // The monitor of an idle sink delivers nothing and then catches up in a burst: count
+    // only what arrives after the burst, at the real-time rate.
+    QDeadlineTimer deadline(timeoutMs);
+    qsizetype lastCount = SampleCount();
+    QElapsedTimer steady;
+    steady.start();
+    while (!deadline.hasExpired()) {
+        QThread::msleep(20);
+        const qsizetype count = SampleCount();
+        const qsizetype gained = count - lastCount;
+        lastCount = count;
+        // More than twice real time is a burst: start over.
+        if (gained > Rate * 0.02 * 2 + 2048)
+            steady.restart();
+        if (count > 0 && steady.elapsed() >= seconds * 1000)
+            return true;
+    }
+    return false;
+}
+
+double SinkRecorder::Rms(qsizetype from, qsizetype to) const {
+    to = std::min(to, samples_.size());
+    if (to <= from)
+        return 0.0;
+    double sum = 0.0;
+    for (qsizetype i = from; i < to; ++i) {
+        const double v = samples_[i] / 32768.0;
+        sum += v * v;
+    }
+    return std::sqrt(sum / double(to - from));
+}
+
+qsizetype SinkRecorder::EndOfSound(qsizetype from, double threshold) const {
+    const qsizetype window = Rate / 100;
+    qsizetype end = from;
+    for (qsizetype start = from; start + window <= samples_.size(); start += window) {
+        if (Rms(start, start + window) > threshold)
+            end = start + window;
+    }
+    return end;
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QVector>
+
+// Records what reaches the test sound server's null sink, through its monitor source,
+// as 22050 Hz mono 16-bit samples, noting when each block arrived.
+class SinkRecorder {
+public:
+    // The sink named by $TOVIK_TEST_SINK; empty when the tests run without one.
+    static QString SinkName();
+
+    bool Start();
+    void Stop();
+
+    // Samples received so far (pumps the event loop briefly).
+    qsizetype SampleCount();
+    const QVector<qint16> &Samples() const { return samples_; }
+
+    // Waits until audio has flowed steadily for `seconds`; false on timeout.
+    bool WaitForSteadyFlow(double seconds, int timeoutMs);
+
+    // RMS of the samples in [from, to), on the 0..1 scale.
+    double Rms(qsizetype from, qsizetype to) const;
+    // Index one past the last sample of a 10 ms window louder than `threshold` (0..1), or
+    // `from` when everything from `from` on is quiet.
+    qsizetype EndOfSound(qsizetype from, double threshold = 0.01) const;
+
+    static constexpr int Rate = 22050;
+
+private:
+    void Drain();
+
+    QProcess process_;
+    QVector<qint16> samples_;
+    QByteArray pending_;
+};

@@ -1,0 +1,402 @@
+// Reading aloud, stopping, the speed slider, the status line and the WAV export on the
+// real main window, with the engine behind its interface.
+#include "app/MainWindow.h"
+#include "platform/IniFile.h"
+#include "speech/ReadAloud.h"
+#include "speech/ReadingSpeed.h"
+#include "speech/ReadingStatus.h"
+#include "support/RecordingSpeech.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TempProgramDir.h"
+#include "text/TextBackup.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSlider>
+#include <QTest>
+
+namespace {
+
+const QString Reading = QStringLiteral("正在朗读中……");
+const QString Stopped = QStringLiteral("朗读已终止！");
+const QString PleaseType = QStringLiteral("请输入需要阅读的文字");
+const QString ClickToRead = QStringLiteral("点击 开始朗读 即可开始朗读内容");
+
+struct Fixture {
+    explicit Fixture(QStringList voices = {QStringLiteral("普通话（男声）"),
+                                           QStringLiteral("粤语（男声）")})
+        : speech(std::move(voices)), window(speech) {}
+    TempProgramDir dir;
+    ScriptedDialogs dialogs;
+    RecordingSpeech speech;
+    MainWindow window;
+
+    QString status() const { return window.标签1->text(); }
+    void click(QPushButton *button) { QTest::mouseClick(button, Qt::LeftButton); }
+    QString storedSpeed() const {
+        return IniFile::Read(ProgramDirectory::SettingsFile(), QStringLiteral("QVT"),
+                             QStringLiteral("QVT"));
+    }
+};
+
+} // namespace
+
+class ReadingTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void readingSpeaksTheFramedContentAndStoresTheBackup_data();
+    void readingSpeaksTheFramedContentAndStoresTheBackup();
+    void emptyTextIsNotReadButStillBackedUp();
+    void noVoiceShowsItsMessageAndKeepsTheBackup();
+    void stopEndsTheReading();
+    void speedPositionsGiveTheirRatesCaptionsAndStoredValue_data();
+    void speedPositionsGiveTheirRatesCaptionsAndStoredValue();
+    void speedMovesDuringAReading();
+    void storedSpeedReachesTheEngineQuietlyAtStartUp_data();
+    void storedSpeedReachesTheEngineQuietlyAtStartUp();
+    void statusAfterStartUpInvitesToRead();
+    void statusTable_data();
+    void statusTable();
+    void statusFollowsTypingAndMouseOverTheWindowOnly();
+    void exportAskedAndCancelledWritesNothing_data();
+    void exportAskedAndCancelledWritesNothing();
+    void exportRendersTheBareContent();
+    void exportDuringAReadingStopsItAndKeepsTheButtons();
+    void failedExportSaysSo();
+};
+
+void ReadingTest::readingSpeaksTheFramedContentAndStoresTheBackup_data() {
+    QTest::addColumn<QString>("content");
+    QTest::newRow("chinese") << QStringLiteral("今天天气很好。\n我们去公园吧！");
+    QTest::newRow("line break only") << QStringLiteral("\n");
+    QTest::newRow("outside GBK") << QStringLiteral("笑脸😀与𠀀字");
+    QTest::newRow("no-break space") << QStringLiteral("a\u00a0b");
+}
+
+void ReadingTest::readingSpeaksTheFramedContentAndStoresTheBackup() {
+    QFETCH(QString, content);
+    Fixture f;
+    f.window.助手->setCurrentIndex(1);
+    f.window.文本->setPlainText(content);
+    f.click(f.window.朗读);
+
+    QCOMPARE(f.speech.lastSpoken, OpeningSentence + content + ClosingSentence);
+    QCOMPARE(f.speech.lastSpoken,
+             QStringLiteral("欢迎使用Tovik朗读助手！程序即将开始朗读，请稍候。。") + content +
+                 QStringLiteral("。程序朗读完毕！谢谢您的使用！"));
+    const qsizetype select = f.speech.calls.indexOf(QStringLiteral("SelectVoice:粤语（男声）"));
+    QVERIFY(select >= 0);
+    QVERIFY(select < f.speech.calls.indexOf(QStringLiteral("Speak")));
+    QCOMPARE(f.status(), Reading);
+    QVERIFY(!f.window.朗读->isEnabled());
+    QVERIFY(f.window.停止->isEnabled());
+    QCOMPARE(LoadTextBackup(), content);
+    QVERIFY(f.dialogs.boxes.isEmpty());
+}
+
+void ReadingTest::emptyTextIsNotReadButStillBackedUp() {
+    Fixture f;
+    QVERIFY(SaveTextBackup(QStringLiteral("旧的备份")));
+    f.window.文本->clear();
+    const QString before = f.status();
+    f.click(f.window.朗读);
+
+    QCOMPARE(f.dialogs.boxes.size(), 1);
+    QCOMPARE(f.dialogs.boxes[0].text, QStringLiteral("请输入需要朗读的内容！"));
+    QCOMPARE(f.dialogs.boxes[0].title, QStringLiteral("QVt"));
+    QCOMPARE(f.dialogs.boxes[0].flags, 0u);
+    QVERIFY(!f.speech.calls.contains(QStringLiteral("Speak")));
+    QVERIFY(f.window.朗读->isEnabled());
+    QVERIFY(!f.window.停止->isEnabled());
+    QCOMPARE(f.status(), before);
+    // The backup is rewritten with the empty text.
+    QVERIFY(QFile::exists(ProgramDirectory::TextBackupFile()));
+    QCOMPARE(LoadTextBackup(), QString());
+}
+
+void ReadingTest::noVoiceShowsItsMessageAndKeepsTheBackup() {
+    Fixture f{QStringList()};
+    QVERIFY(SaveTextBackup(QStringLiteral("旧的备份")));
+    f.window.文本->setPlainText(QStringLiteral("要读的字"));
+    f.click(f.window.朗读);
+
+    QCOMPARE(f.dialogs.boxes.size(), 1);
+    QCOMPARE(f.dialogs.boxes[0].text, QStringLiteral("请选择朗读助手"));
+    QVERIFY(f.dialogs.boxes[0].title.isNull());
+    QCOMPARE(f.dialogs.boxes[0].flags, 0u);
+    QVERIFY(!f.speech.calls.contains(QStringLiteral("Speak")));
+    QVERIFY(f.window.朗读->isEnabled());
+    QCOMPARE(LoadTextBackup(), QStringLiteral("旧的备份"));
+}
+
+void ReadingTest::stopEndsTheReading() {
+    Fixture f;
+    f.window.文本->setPlainText(QStringLiteral("一段文字"));
+    f.click(f.window.朗读);
+    f.click(f.window.停止);
+
+    QVERIFY(f.speech.calls.contains(QStringLiteral("Stop")));
+    QCOMPARE(f.status(), Stopped);
+    QVERIFY(f.window.朗读->isEnabled());
+    QVERIFY(!f.window.停止->isEnabled());
+    QCOMPARE(f.window.文本->toPlainText(), QStringLiteral("一段文字"));
+}
+
+void ReadingTest::speedPositionsGiveTheirRatesCaptionsAndStoredValue_data() {
+    QTest::addColumn<int>("position");
+    QTest::addColumn<int>("rate");
+    QTest::addColumn<QString>("caption");
+    const struct {
+        int position, rate;
+        const char *caption;
+    } rows[] = {
+        {1, -12, "朗读速度：-24"}, {2, -11, "朗读速度：-23"},     {3, -11, "朗读速度：-22"},
+        {4, -10, "朗读速度：-21"}, {22, -1, "朗读速度：-3"},      {23, -1, "朗读速度：-2"},
+        {24, 0, "朗读速度：-1"},   {25, 0, "朗读速度：正常速度"}, {26, 0, "朗读速度：1"},
+        {27, 0, "朗读速度：2"},    {28, 1, "朗读速度：3"},        {30, 1, "朗读速度：5"},
+        {31, 2, "朗读速度：6"},    {46, 7, "朗读速度：21"},       {48, 7, "朗读速度：23"},
+        {49, 8, "朗读速度：24"},   {50, 8, "朗读速度：25"},
+    };
+    for (const auto &row : rows)
+        QTest::addRow("%d", row.position)
+            << row.position << row.rate << QString::fromUtf8(row.caption);
+}
+
+void ReadingTest::speedPositionsGiveTheirRatesCaptionsAndStoredValue() {
+    QFETCH(int, position);
+    QFETCH(int, rate);
+    QFETCH(QString, caption);
+    QCOMPARE(RateForPosition(position), rate);
+
+    Fixture f;
+    // Come from another position so the slider reports a change.
+    f.window.速度->setValue(position == 10 ? 11 : 10);
+    f.speech.calls.clear();
+    f.window.速度->setValue(position);
+    QCOMPARE(f.speech.calls, QStringList{QStringLiteral("SetRate:%1").arg(rate)});
+    QCOMPARE(f.status(), caption);
+    QCOMPARE(f.storedSpeed(), QString::number(position));
+}
+
+void ReadingTest::speedMovesDuringAReading() {
+    Fixture f;
+    f.window.文本->setPlainText(QStringLiteral("一段文字"));
+    f.window.速度->setValue(30);
+    f.click(f.window.朗读);
+    QCOMPARE(f.status(), Reading);
+    // One page step down by the keyboard, as a user would.
+    f.window.速度->setFocus();
+    QTest::keyClick(f.window.速度, Qt::Key_PageDown);
+    QCOMPARE(f.window.速度->value(), 25);
+    QCOMPARE(f.speech.rate, 0);
+    QCOMPARE(f.status(), NormalSpeedText);
+    QCOMPARE(f.storedSpeed(), QStringLiteral("25"));
+    RefreshReadingStatus(f.window.Reading(), StatusTrigger::MouseMoved);
+    QCOMPARE(f.status(), Reading);
+}
+
+void ReadingTest::storedSpeedReachesTheEngineQuietlyAtStartUp_data() {
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<int>("position");
+    QTest::newRow("50") << "50" << 50;
+    QTest::newRow("13") << "13" << 13;
+    QTest::newRow("0") << "0" << 1;
+    QTest::newRow("abc") << "abc" << 1;
+    QTest::newRow("99") << "99" << 50;
+    QTest::newRow("missing") << QString() << 1;
+}
+
+void ReadingTest::storedSpeedReachesTheEngineQuietlyAtStartUp() {
+    QFETCH(QString, stored);
+    QFETCH(int, position);
+    TempProgramDir dir;
+    if (!stored.isNull())
+        QVERIFY(IniFile::Write(ProgramDirectory::SettingsFile(), "QVT", "QVT", stored));
+    QByteArray fileBefore;
+    if (QFile file(ProgramDirectory::SettingsFile()); file.open(QIODevice::ReadOnly))
+        fileBefore = file.readAll();
+
+    RecordingSpeech speech;
+    MainWindow window(speech);
+    QCOMPARE(window.速度->value(), position);
+    QCOMPARE(speech.rate, RateForPosition(position));
+    QVERIFY(speech.calls.contains(QStringLiteral("SetRate:%1").arg(RateForPosition(position))));
+    QVERIFY(!window.标签1->text().startsWith(QStringLiteral("朗读速度")));
+    QByteArray fileAfter;
+    if (QFile file(ProgramDirectory::SettingsFile()); file.open(QIODevice::ReadOnly))
+        fileAfter = file.readAll();
+    QCOMPARE(fileAfter, fileBefore);
+}
+
+void ReadingTest::statusAfterStartUpInvitesToRead() {
+    Fixture f;
+    QVERIFY(f.window.文本->toPlainText().startsWith(QStringLiteral("欢迎使用Tovik朗读助手！")));
+    QCOMPARE(f.status(), ClickToRead);
+}
+
+void ReadingTest::statusTable_data() {
+    QTest::addColumn<QString>("caption"); // "SPEED" stands for the slider's own speed text
+    QTest::addColumn<bool>("reading");
+    QTest::addColumn<bool>("empty");
+    QTest::addColumn<int>("trigger");
+    QTest::addColumn<QString>("expected"); // empty: unchanged
+    const int content = int(StatusTrigger::ContentChanged);
+    const int mouse = int(StatusTrigger::MouseMoved);
+    const QString speed = QStringLiteral("SPEED");
+    const QString normal = NormalSpeedText;
+    QTest::newRow("speed, idle, text, mouse") << speed << false << false << mouse << ClickToRead;
+    QTest::newRow("speed, idle, empty, mouse") << speed << false << true << mouse << PleaseType;
+    QTest::newRow("speed, reading, text, mouse") << speed << true << false << mouse << Reading;
+    QTest::newRow("speed, reading, empty, mouse") << speed << true << true << mouse << QString();
+    QTest::newRow("speed, idle, text, content")
+        << speed << false << false << content << ClickToRead;
+    QTest::newRow("normal, reading, text, mouse") << normal << true << false << mouse << Reading;
+    QTest::newRow("normal, idle, empty, content")
+        << normal << false << true << content << PleaseType;
+    QTest::newRow("stopped, idle, text, mouse") << Stopped << false << false << mouse << QString();
+    QTest::newRow("stopped, idle, text, content")
+        << Stopped << false << false << content << ClickToRead;
+    QTest::newRow("stopped, idle, empty, content")
+        << Stopped << false << true << content << PleaseType;
+    QTest::newRow("please type, idle, text, content")
+        << PleaseType << false << false << content << ClickToRead;
+    QTest::newRow("please type, idle, text, mouse")
+        << PleaseType << false << false << mouse << QString();
+    QTest::newRow("please type, reading, text, content")
+        << PleaseType << true << false << content << Reading;
+    QTest::newRow("click to read, idle, empty, content")
+        << ClickToRead << false << true << content << QString();
+    QTest::newRow("reading, idle, text, content")
+        << Reading << false << false << content << QString();
+    QTest::newRow("stale speed, idle, text, mouse")
+        << QStringLiteral("朗读速度：7") << false << false << mouse << QString();
+}
+
+void ReadingTest::statusTable() {
+    QFETCH(QString, caption);
+    QFETCH(bool, reading);
+    QFETCH(bool, empty);
+    QFETCH(int, trigger);
+    QFETCH(QString, expected);
+    Fixture f;
+    f.window.速度->setValue(30);
+    f.window.文本->setPlainText(empty ? QString() : QStringLiteral("文字"));
+    f.window.朗读->setEnabled(!reading);
+    f.window.停止->setEnabled(reading);
+    const QString start = caption == QStringLiteral("SPEED") ? SpeedText(30) : caption;
+    f.window.标签1->setText(start);
+    RefreshReadingStatus(f.window.Reading(), StatusTrigger(trigger));
+    QCOMPARE(f.status(), expected.isEmpty() ? start : expected);
+}
+
+void ReadingTest::statusFollowsTypingAndMouseOverTheWindowOnly() {
+    Fixture f;
+    f.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.window));
+    f.window.文本->clear();
+    f.window.标签1->setText(PleaseType);
+    QTest::keyClicks(f.window.文本, QStringLiteral("a"));
+    QCOMPARE(f.status(), ClickToRead);
+    // Deleting everything again leaves that caption: it is not a replaceable one.
+    QTest::keyClick(f.window.文本, Qt::Key_Backspace);
+    QVERIFY(f.window.文本->toPlainText().isEmpty());
+    QCOMPARE(f.status(), ClickToRead);
+
+    f.window.文本->setPlainText(QStringLiteral("文字"));
+    f.window.速度->setValue(30);
+    QCOMPARE(f.status(), SpeedText(30));
+    // Over a control nothing changes; over the window's own surface the status returns.
+    QTest::mouseMove(f.window.文本, QPoint(20, 20));
+    QCOMPARE(f.status(), SpeedText(30));
+    const QPoint bare(f.window.按钮1->geometry().right() + 3, f.window.按钮1->geometry().top() - 3);
+    QVERIFY(!f.window.childAt(bare));
+    QMouseEvent move(QEvent::MouseMove, bare, f.window.mapToGlobal(bare), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&f.window, &move);
+    QCOMPARE(f.status(), ClickToRead);
+}
+
+void ReadingTest::exportAskedAndCancelledWritesNothing_data() {
+    QTest::addColumn<bool>("confirm");
+    QTest::newRow("answer no") << false;
+    QTest::newRow("cancel the dialog") << true;
+}
+
+void ReadingTest::exportAskedAndCancelledWritesNothing() {
+    QFETCH(bool, confirm);
+    Fixture f;
+    f.dialogs.boxAnswers << (confirm ? MessageBoxes::Answer::Yes : MessageBoxes::Answer::No);
+    f.click(f.window.导出);
+
+    QCOMPARE(f.dialogs.boxes.size(), 1);
+    QCOMPARE(
+        f.dialogs.boxes[0].text,
+        QStringLiteral("如果您朗读的文字较多，可能会造成程序因生成文件较大而产生假死的正常现象，"
+                       "所以将需要更长生成的时间，是否继续？"));
+    QCOMPARE(f.dialogs.boxes[0].title, QStringLiteral("Quenra提示您："));
+    QCOMPARE(f.dialogs.boxes[0].flags, 0x24u);
+    QCOMPARE(f.dialogs.dialogs.size(), confirm ? 1 : 0);
+    QVERIFY(!f.speech.calls.contains(QStringLiteral("SpeakToFile")));
+}
+
+void ReadingTest::exportRendersTheBareContent() {
+    Fixture f;
+    const QString path = f.dir.file(QStringLiteral("声音.wav"));
+    f.dialogs.fileAnswers << path;
+    f.window.文本->setPlainText(QStringLiteral("导出😀的文字"));
+    QVERIFY(SaveTextBackup(QStringLiteral("备份")));
+    const QString statusBefore = f.status();
+    f.click(f.window.导出);
+
+    QCOMPARE(f.dialogs.dialogs.size(), 1);
+    const FileDialogUnit &dialog = f.dialogs.dialogs[0];
+    QCOMPARE(dialog.kind, FileDialogUnit::Kind::Save);
+    QCOMPARE(dialog.title, QStringLiteral("请选择 Quenra朗读声音文件 保存目录："));
+    QCOMPARE(dialog.filter, QStringLiteral("Quenra朗读声音文件|*.wav"));
+    QCOMPARE(dialog.defaultExtension, QStringLiteral(".wav"));
+    QCOMPARE(f.speech.lastRenderedText, QStringLiteral("导出😀的文字"));
+    QCOMPARE(f.speech.lastRenderedPath, path);
+    QVERIFY(QFile::exists(path));
+    // Nothing else: no message, no status, no backup.
+    QCOMPARE(f.dialogs.boxes.size(), 1);
+    QCOMPARE(f.status(), statusBefore);
+    QCOMPARE(LoadTextBackup(), QStringLiteral("备份"));
+
+    // The empty text is rendered too.
+    f.window.文本->clear();
+    f.dialogs.fileAnswers << path;
+    f.click(f.window.导出);
+    QCOMPARE(f.speech.calls.count(QStringLiteral("SpeakToFile")), 2);
+    QCOMPARE(f.speech.lastRenderedText, QString());
+}
+
+void ReadingTest::exportDuringAReadingStopsItAndKeepsTheButtons() {
+    Fixture f;
+    f.window.文本->setPlainText(QStringLiteral("一段文字"));
+    f.click(f.window.朗读);
+    f.speech.calls.clear();
+    f.dialogs.fileAnswers << f.dir.file(QStringLiteral("a.wav"));
+    f.click(f.window.导出);
+    QCOMPARE(f.speech.calls, QStringList({"Stop", "SpeakToFile"}));
+    QVERIFY(!f.window.朗读->isEnabled());
+    QVERIFY(f.window.停止->isEnabled());
+    QCOMPARE(f.status(), Reading);
+}
+
+void ReadingTest::failedExportSaysSo() {
+    Fixture f;
+    f.speech.nextRenderSucceeds = false;
+    const QString path = f.dir.file(QStringLiteral("没有的文件夹/声音.wav"));
+    f.dialogs.fileAnswers << path;
+    f.click(f.window.导出);
+    QCOMPARE(f.dialogs.boxes.size(), 2);
+    QVERIFY(f.dialogs.boxes[1].text.contains(path));
+    QVERIFY(f.dialogs.boxes[1].text.contains(QStringLiteral("导出失败")));
+    QCOMPARE(f.dialogs.boxes[1].flags, 0x30u);
+}
+
+QTEST_MAIN(ReadingTest)
+#include "test_reading.moc"
