@@ -1,0 +1,2 @@
+add_executable(bench_text bench_text.cpp)
+target_link_libraries(bench_text PRIVATE toviktestsupport)

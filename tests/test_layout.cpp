@@ -1,0 +1,457 @@
+// The main window's layout at every size, the extra-functions panel and its small
+// commands, the CD tray and browser layers; screenshots of the real window.
+#include "app/MainWindow.h"
+#include "layout/MainLayout.h"
+#include "platform/Browser.h"
+#include "platform/CdTray.h"
+#include "platform/ProductInfo.h"
+#include "support/RecordingSpeech.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TempProgramDir.h"
+
+#include <QDesktopServices>
+#include <QElapsedTimer>
+#include <QGroupBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QScreen>
+#include <QTest>
+
+#include <map>
+
+#include <sys/stat.h>
+
+namespace {
+
+const QString Collapsed = QStringLiteral("附加功能\r\n→→→→");
+const QString Expanded = QStringLiteral("附加功能\r\n←←←←");
+
+const char *const PanelUnits[] = {"按钮3", "按钮5", "按钮6", "按钮7", "按钮8", "按钮9", "分组框1"};
+
+// Counts the size changes a window goes through; each one runs the layout once.
+class ResizeCounter : public QObject {
+public:
+    explicit ResizeCounter(QWidget *window) { window->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override {
+        count += event->type() == QEvent::Resize;
+        return false;
+    }
+};
+
+// The real main window over a fresh program directory.
+struct Window {
+    explicit Window(bool show = true) {
+        if (show) {
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+        }
+    }
+
+    QWidget *Control(const char *unit) const {
+        return window.findChild<QWidget *>(QString::fromUtf8(unit));
+    }
+    QPushButton *Button(const char *unit) const {
+        return window.findChild<QPushButton *>(QString::fromUtf8(unit));
+    }
+    QSize Outer() const { return window.frameGeometry().size(); }
+    // What the user's dragging of the border does: gives the window a new outer size.
+    void ResizeOuter(int width, int height) {
+        const QSize frame = Outer() - window.size();
+        window.resize(width - frame.width(), height - frame.height());
+    }
+    void ClickToggle() { QTest::mouseClick(Button("按钮2"), Qt::LeftButton); }
+    bool PanelShown() const {
+        for (const char *unit : PanelUnits) {
+            if (Control(unit)->isHidden())
+                return false;
+        }
+        return true;
+    }
+    bool PanelHidden() const {
+        for (const char *unit : PanelUnits) {
+            if (!Control(unit)->isHidden())
+                return false;
+        }
+        return true;
+    }
+
+    TempProgramDir dir;
+    RecordingSpeech speech;
+    ScriptedDialogs dialogs;
+    MainWindow window{speech};
+};
+
+// The placement table: where each control stands for an outer width W and a client
+// area CW x CH, with the panel open or closed. Panel controls appear only when open.
+std::map<QString, QRect> PlacementTable(int w, int cw, int ch, bool expanded) {
+    const bool narrow = w <= 550;
+    std::map<QString, QRect> rows = {
+        {"文本", {3, 34, cw - (expanded ? 91 : 6), ch - 150}},
+        {"标签1", {(w - 253) / 2, 5, 253, 24}},
+        {"助手", narrow ? QRect(261, ch - 102, cw - 270, 20) : QRect(cw - 275, ch - 102, 266, 20)},
+        {"标签2", narrow ? QRect(165, ch - 100, 94, 16) : QRect(cw - 372, ch - 100, 94, 16)},
+        {"按钮1", {11, ch - 107, 142, 29}},
+        {"按钮2", {cw - 75, 2, 66, 30}},
+        {"朗读", {11, ch - 40, 145, 29}},
+        {"停止", {170, ch - 40, 145, 29}},
+        {"按钮4", {cw - 105, ch - 40, 92, 29}},
+        {"导出", {cw - 105, ch - 70, 92, 20}},
+        {"标签3", {10, ch - 70, 92, 20}},
+        {"速度", {69, ch - 71, cw - 175, 25}},
+        {"分组框2", {4, ch - 48, 318, 43}},
+    };
+    if (expanded) {
+        rows["分组框1"] = {cw - 83, ch - 382, 80, 260};
+        rows["按钮3"] = {cw - 76, ch - 363, 66, 25};
+        rows["按钮5"] = {cw - 76, ch - 323, 66, 25};
+        rows["按钮7"] = {cw - 76, ch - 283, 66, 25};
+        rows["按钮6"] = {cw - 76, ch - 243, 66, 25};
+        rows["按钮9"] = {cw - 76, ch - 203, 66, 25};
+        rows["按钮8"] = {cw - 76, ch - 163, 66, 25};
+    }
+    return rows;
+}
+
+void VerifyPlacement(const Window &w, bool expanded) {
+    const auto rows =
+        PlacementTable(w.Outer().width(), w.window.width(), w.window.height(), expanded);
+    for (const auto &[unit, place] : rows) {
+        QWidget *control = w.window.findChild<QWidget *>(unit);
+        QVERIFY2(control, qPrintable(unit));
+        QVERIFY2(control->geometry() == place,
+                 qPrintable(QStringLiteral("%1 at %2,%3 %4x%5, the table says %6,%7 %8x%9")
+                                .arg(unit)
+                                .arg(control->x())
+                                .arg(control->y())
+                                .arg(control->width())
+                                .arg(control->height())
+                                .arg(place.x())
+                                .arg(place.y())
+                                .arg(place.width())
+                                .arg(place.height())));
+    }
+    QVERIFY(expanded ? w.PanelShown() : w.PanelHidden());
+    QCOMPARE(w.Button("按钮2")->text(), expanded ? Expanded : Collapsed);
+}
+
+// Receives the addresses QDesktopServices hands to the "https" scheme.
+class UrlRecorder : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+public Q_SLOTS:
+    void open(const QUrl &url) { opened.append(url); }
+};
+
+} // namespace
+
+class LayoutTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void layoutFollowsThePlacementTable_data();
+    void layoutFollowsThePlacementTable();
+    void firstShowingLaysTheWindowOut();
+    void minimumSizeLaysOutOncePerChange_data();
+    void minimumSizeLaysOutOncePerChange();
+    void anyOtherCaptionMeansAnOpenPanel();
+    void toggleChangesTheWidthBy85_data();
+    void toggleChangesTheWidthBy85();
+    void closedPanelKeepsItsPlacesUntilTheNextOpening();
+    void toggleWorksBeforeTheWindowIsShown();
+    void toggleOnAMaximisedWindowKeepsItsWidth();
+    void panelCaptionShowsTwoCleanLines();
+    void panelCommandsReachTheirLayers_data();
+    void panelCommandsReachTheirLayers();
+    void cdTrayOnNoDriveFailsQuietly_data();
+    void cdTrayOnNoDriveFailsQuietly();
+    void homePageGoesToTheDesktopBrowser();
+    void screenshotsAtTheDeclaredSizeAndWithThePanelOpen();
+};
+
+void LayoutTest::layoutFollowsThePlacementTable_data() {
+    QTest::addColumn<bool>("expanded");
+    QTest::addColumn<QSize>("requested");
+    QTest::addColumn<QSize>("outer");
+    QTest::addColumn<int>("statusLeft");
+    QTest::newRow("declared size") << false << QSize(548, 458) << QSize(548, 458) << 147;
+    QTest::newRow("550 wide, narrow") << false << QSize(550, 458) << QSize(550, 458) << 148;
+    QTest::newRow("551 wide, wide") << false << QSize(551, 458) << QSize(551, 458) << 149;
+    QTest::newRow("panel open") << true << QSize(633, 458) << QSize(633, 458) << 190;
+    QTest::newRow("panel open, narrow") << true << QSize(500, 300) << QSize(500, 300) << 123;
+    QTest::newRow("large") << false << QSize(1000, 700) << QSize(1000, 700) << 373;
+    QTest::newRow("below the minimum") << false << QSize(300, 100) << QSize(450, 220) << 98;
+    QTest::newRow("below the minimum, panel open")
+        << true << QSize(300, 100) << QSize(450, 220) << 98;
+}
+
+void LayoutTest::layoutFollowsThePlacementTable() {
+    QFETCH(bool, expanded);
+    QFETCH(QSize, requested);
+    QFETCH(QSize, outer);
+    QFETCH(int, statusLeft);
+    Window w;
+    if (expanded)
+        w.ClickToggle();
+    w.ResizeOuter(requested.width(), requested.height());
+    QCOMPARE(w.Outer(), outer);
+    VerifyPlacement(w, expanded);
+    QCOMPARE(w.Control("标签1")->x(), statusLeft);
+}
+
+void LayoutTest::firstShowingLaysTheWindowOut() {
+    Window w(false);
+    QCOMPARE(w.Control("文本")->geometry(), QRect(-4, 34, 534, 326));
+    w.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w.window));
+    VerifyPlacement(w, false);
+}
+
+void LayoutTest::minimumSizeLaysOutOncePerChange_data() {
+    QTest::addColumn<QSize>("requested");
+    QTest::addColumn<QSize>("outer");
+    QTest::addColumn<int>("layouts");
+    QTest::newRow("below both") << QSize(449, 219) << QSize(450, 220) << 3;
+    QTest::newRow("exactly the minimum") << QSize(450, 220) << QSize(450, 220) << 1;
+    QTest::newRow("too narrow") << QSize(300, 458) << QSize(450, 458) << 2;
+    QTest::newRow("too low") << QSize(548, 100) << QSize(548, 220) << 2;
+    QTest::newRow("just above") << QSize(451, 221) << QSize(451, 221) << 1;
+}
+
+void LayoutTest::minimumSizeLaysOutOncePerChange() {
+    QFETCH(QSize, requested);
+    QFETCH(QSize, outer);
+    QFETCH(int, layouts);
+    Window w;
+    ResizeCounter counter(&w.window);
+    w.ResizeOuter(requested.width(), requested.height());
+    QCOMPARE(w.Outer(), outer);
+    QTest::qWait(50);
+    QCOMPARE(counter.count, layouts);
+    // The run that was interrupted by the change must not have put back stale places.
+    VerifyPlacement(w, false);
+}
+
+void LayoutTest::anyOtherCaptionMeansAnOpenPanel() {
+    Window w;
+    w.Button("按钮2")->setText(QStringLiteral("附加功能"));
+    w.ResizeOuter(600, 458);
+    VerifyPlacement(w, true);
+}
+
+void LayoutTest::toggleChangesTheWidthBy85_data() {
+    QTest::addColumn<int>("openWidth");
+    QTest::addColumn<int>("closedWidth");
+    QTest::addColumn<int>("reopenedWidth");
+    QTest::newRow("declared") << 633 << 548 << 633;
+    QTest::newRow("535 closes to 450") << 535 << 450 << 535;
+    QTest::newRow("520 closes to 450") << 520 << 450 << 535;
+    QTest::newRow("wide") << 900 << 815 << 900;
+}
+
+void LayoutTest::toggleChangesTheWidthBy85() {
+    QFETCH(int, openWidth);
+    QFETCH(int, closedWidth);
+    QFETCH(int, reopenedWidth);
+    Window w;
+    w.ResizeOuter(548, 458);
+    w.ClickToggle();
+    QCOMPARE(w.Outer(), QSize(633, 458));
+    VerifyPlacement(w, true);
+
+    w.ResizeOuter(openWidth, 458);
+    w.ClickToggle();
+    QCOMPARE(w.Outer(), QSize(closedWidth, 458));
+    VerifyPlacement(w, false);
+
+    w.ClickToggle();
+    QCOMPARE(w.Outer(), QSize(reopenedWidth, 458));
+    VerifyPlacement(w, true);
+    QVERIFY(w.dialogs.boxes.isEmpty());
+}
+
+void LayoutTest::closedPanelKeepsItsPlacesUntilTheNextOpening() {
+    Window w;
+    w.ClickToggle();
+    const QRect open = w.Control("按钮3")->geometry();
+    w.ClickToggle();
+    w.ResizeOuter(900, 600);
+    QCOMPARE(w.Control("按钮3")->geometry(), open);
+    QVERIFY(w.PanelHidden());
+    w.ClickToggle();
+    VerifyPlacement(w, true);
+    QVERIFY(w.Control("按钮3")->geometry() != open);
+}
+
+void LayoutTest::toggleWorksBeforeTheWindowIsShown() {
+    Window w(false);
+    // The frame is known only once the window is shown; its client area grows the same.
+    const int before = w.window.width();
+    w.Button("按钮2")->click();
+    QCOMPARE(w.window.width(), before + 85);
+    VerifyPlacement(w, true);
+    // Closing lands exactly on the minimum width, which the layout sets once more: the
+    // same size must not lay the window out again and again.
+    w.window.resize(535, w.window.height());
+    w.Button("按钮2")->click();
+    QCOMPARE(w.window.width(), 450);
+    VerifyPlacement(w, false);
+    w.Button("按钮2")->click();
+    QCOMPARE(w.window.width(), 535);
+    w.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w.window));
+    QCOMPARE(w.window.width(), 535);
+    VerifyPlacement(w, true);
+}
+
+void LayoutTest::toggleOnAMaximisedWindowKeepsItsWidth() {
+    Window w;
+    w.window.showMaximized();
+    QTRY_VERIFY(w.window.isMaximized());
+    const QSize maximised = w.window.size();
+    w.ClickToggle();
+    QCOMPARE(w.window.size(), maximised);
+    VerifyPlacement(w, true);
+    w.ClickToggle();
+    QCOMPARE(w.window.size(), maximised);
+    VerifyPlacement(w, false);
+}
+
+void LayoutTest::panelCaptionShowsTwoCleanLines() {
+    Window w;
+    QPushButton *toggle = w.Button("按钮2");
+    for (const QString &caption : {Collapsed, Expanded}) {
+        toggle->setText(caption);
+        QCOMPARE(toggle->text(), caption);
+        // A button of the same window and place whose caption has a bare line break.
+        QPushButton plain(QString(caption).remove(u'\r'), &w.window);
+        plain.setGeometry(toggle->geometry());
+        plain.show();
+        const QImage shown = toggle->grab().toImage();
+        QCOMPARE(shown, plain.grab().toImage());
+        // And two lines really are two: one line would draw differently.
+        QPushButton oneLine(QString(caption).remove(u'\r').replace(u'\n', u' '), &w.window);
+        oneLine.setGeometry(toggle->geometry());
+        oneLine.show();
+        QVERIFY(shown != oneLine.grab().toImage());
+    }
+}
+
+void LayoutTest::panelCommandsReachTheirLayers_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QStringList>("requests");
+    QTest::newRow("弹出光驱") << "按钮3" << QStringList{"eject"};
+    QTest::newRow("关闭光驱") << "按钮5" << QStringList{"close"};
+    QTest::newRow("主  页") << "按钮8" << QStringList{"open " + ProductInfo::HomePage()};
+}
+
+void LayoutTest::panelCommandsReachTheirLayers() {
+    QFETCH(QString, button);
+    QFETCH(QStringList, requests);
+    QStringList made;
+    CdTray::SetDriver([&made](CdTray::Action action) {
+        made << (action == CdTray::Action::Eject ? "eject" : "close");
+    });
+    Browser::SetOpener([&made](const QUrl &address) {
+        made << "open " + address.toString();
+        return true;
+    });
+    const auto realLayers = qScopeGuard([] {
+        CdTray::SetDriver({});
+        Browser::SetOpener({});
+    });
+    Window w;
+    w.ClickToggle();
+    QTest::mouseClick(w.Button(button.toUtf8().constData()), Qt::LeftButton);
+    QCOMPARE(made, requests);
+    QVERIFY(w.dialogs.boxes.isEmpty());
+}
+
+void LayoutTest::cdTrayOnNoDriveFailsQuietly_data() {
+    QTest::addColumn<QString>("device");
+    QTest::newRow("missing") << "missing";
+    QTest::newRow("regular file") << "file";
+    QTest::newRow("folder") << "folder";
+    // Nobody writes to it: a blocking open would wait for ever.
+    QTest::newRow("fifo") << "fifo";
+    QTest::newRow("character device") << "/dev/null";
+}
+
+void LayoutTest::cdTrayOnNoDriveFailsQuietly() {
+    QFETCH(QString, device);
+    QTemporaryDir dir;
+    QDir(dir.path()).mkdir(QStringLiteral("folder"));
+    QFile file(dir.filePath(QStringLiteral("file")));
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write("disc") == 4);
+    file.close();
+    QCOMPARE(::mkfifo(QFile::encodeName(dir.filePath(QStringLiteral("fifo"))).constData(), 0600),
+             0);
+    const QString path = device.startsWith(u'/') ? device : dir.filePath(device);
+
+    QElapsedTimer clock;
+    clock.start();
+    QVERIFY(!CdTray::Move(CdTray::Action::Eject, {path}));
+    QVERIFY(!CdTray::Move(CdTray::Action::Close, {path, dir.filePath(QStringLiteral("missing"))}));
+    QVERIFY(clock.elapsed() < 1000);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("disc"));
+}
+
+void LayoutTest::homePageGoesToTheDesktopBrowser() {
+    UrlRecorder recorder;
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &recorder, "open");
+    const auto noHandler =
+        qScopeGuard([] { QDesktopServices::unsetUrlHandler(QStringLiteral("https")); });
+    Window w;
+    w.ClickToggle();
+    QTest::mouseClick(w.Button("按钮8"), Qt::LeftButton);
+    QCOMPARE(recorder.opened, QList<QUrl>{QUrl(ProductInfo::HomePage())});
+    QVERIFY(w.dialogs.boxes.isEmpty());
+}
+
+// The window as the screen shows it, at the declared size and with the panel open;
+// the images are left in the test's folder of the build tree for a look.
+void LayoutTest::screenshotsAtTheDeclaredSizeAndWithThePanelOpen() {
+    Window w;
+    w.ResizeOuter(548, 458);
+    QPlainTextEdit *text = w.window.findChild<QPlainTextEdit *>(QStringLiteral("文本"));
+    const auto screenShows = [&w] {
+        const QRect place = w.window.geometry();
+        return w.window.screen()
+            ->grabWindow(0, place.x(), place.y(), place.width(), place.height())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    };
+    const auto windowDraws = [&w] {
+        return w.window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    const QString folder = QCoreApplication::applicationDirPath();
+    const QString platform = QGuiApplication::platformName();
+
+    // A blinking cursor would make screen and window differ from one moment to the next.
+    text->clearFocus();
+    QTRY_VERIFY(screenShows() == windowDraws());
+    QImage shot = screenShows();
+    QCOMPARE(shot.size(), QSize(548, 458) - (w.Outer() - w.window.size()));
+    QVERIFY(shot.save(QStringLiteral("%1/main-window-declared-%2.png").arg(folder, platform)));
+
+    w.ClickToggle();
+    text->clearFocus();
+    QCOMPARE(w.Outer(), QSize(633, 458));
+    QTRY_VERIFY(screenShows() == windowDraws());
+    shot = screenShows();
+    QCOMPARE(shot.size(), QSize(633, 458) - (w.Outer() - w.window.size()));
+    // The panel is on screen: its first button as the button draws itself (the corners
+    // show what lies behind, which a button drawn alone does not have).
+    QWidget *eject = w.Control("按钮3");
+    const QRect inner = eject->rect().adjusted(2, 2, -2, -2);
+    QCOMPARE(shot.copy(inner.translated(eject->pos())),
+             eject->grab(inner).toImage().convertToFormat(QImage::Format_RGB32));
+    QVERIFY(shot.save(QStringLiteral("%1/main-window-panel-%2.png").arg(folder, platform)));
+}
+
+QTEST_MAIN(LayoutTest)
+#include "test_layout.moc"

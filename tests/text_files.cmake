@@ -1,0 +1,1 @@
+tovik_add_test(test_text_files test_text_files.cpp)
