@@ -1,0 +1,143 @@
+#include "platform/Mixer.h"
+
+#include <alsa/asoundlib.h>
+
+#include <algorithm>
+#include <cmath>
+#include <future>
+#include <mutex>
+
+namespace {
+
+// Opens and loads the ALSA mixer of "default"; null when there is none. Through a sound
+// server this means connecting to it, which takes a noticeable while.
+snd_mixer_t *OpenDefaultMixer() {
+    snd_mixer_t *handle = nullptr;
+    if (snd_mixer_open(&handle, 0) < 0)
+        return nullptr;
+    if (snd_mixer_attach(handle, "default") < 0 ||
+        snd_mixer_selem_register(handle, nullptr, nullptr) < 0 || snd_mixer_load(handle) < 0) {
+        snd_mixer_close(handle);
+        return nullptr;
+    }
+    return handle;
+}
+
+// A mixer opened ahead of time on another thread, for the first MixerOpen of the run,
+// so start-up does not wait for the sound server while the window is being built.
+struct OpenedAhead {
+    std::mutex mutex;
+    std::future<snd_mixer_t *> pending;
+
+    snd_mixer_t *Take() {
+        std::lock_guard lock(mutex);
+        return pending.valid() ? pending.get() : nullptr;
+    }
+    ~OpenedAhead() {
+        if (snd_mixer_t *unused = Take())
+            snd_mixer_close(unused);
+    }
+};
+
+OpenedAhead &Ahead() {
+    static OpenedAhead ahead;
+    return ahead;
+}
+
+class AlsaMixer : public Mixer {
+public:
+    ~AlsaMixer() override { Close(); }
+
+    int MixerOpen(int line) override {
+        Close();
+        if (line != MasterLine)
+            return 0;
+        handle_ = Ahead().Take();
+        if (!handle_)
+            handle_ = OpenDefaultMixer();
+        if (!handle_)
+            return 0;
+        for (const char *name : {"Master", "PCM"}) {
+            snd_mixer_selem_id_t *id = nullptr;
+            snd_mixer_selem_id_alloca(&id);
+            snd_mixer_selem_id_set_index(id, 0);
+            snd_mixer_selem_id_set_name(id, name);
+            snd_mixer_elem_t *element = snd_mixer_find_selem(handle_, id);
+            if (element && snd_mixer_selem_has_playback_volume(element)) {
+                element_ = element;
+                return 1;
+            }
+        }
+        Close();
+        return 0;
+    }
+
+    void MixerSetLevels(int first, int second) override {
+        if (!element_)
+            return;
+        long minimum = 0;
+        long maximum = 0;
+        snd_mixer_selem_get_playback_volume_range(element_, &minimum, &maximum);
+        const auto onElementScale = [&](int level) {
+            const double share = std::clamp(level, 0, 65535) / 65535.0;
+            return minimum + std::lround(share * double(maximum - minimum));
+        };
+        if (snd_mixer_selem_is_playback_mono(element_)) {
+            snd_mixer_selem_set_playback_volume(element_, SND_MIXER_SCHN_MONO,
+                                                onElementScale(first));
+            return;
+        }
+        snd_mixer_selem_set_playback_volume(element_, SND_MIXER_SCHN_FRONT_LEFT,
+                                            onElementScale(first));
+        snd_mixer_selem_set_playback_volume(element_, SND_MIXER_SCHN_FRONT_RIGHT,
+                                            onElementScale(second));
+    }
+
+    int MixerFinish(int) override {
+        Close();
+        return 1;
+    }
+
+private:
+    void Close() {
+        if (handle_)
+            snd_mixer_close(handle_);
+        handle_ = nullptr;
+        element_ = nullptr;
+    }
+
+    snd_mixer_t *handle_ = nullptr;
+    snd_mixer_elem_t *element_ = nullptr;
+};
+
+Mixers::Factory &InstalledFactory() {
+    static Mixers::Factory factory;
+    return factory;
+}
+
+} // namespace
+
+namespace Mixers {
+
+std::unique_ptr<Mixer> Create() {
+    if (InstalledFactory())
+        return InstalledFactory()();
+    return CreateAlsa();
+}
+
+void SetFactory(Factory factory) {
+    InstalledFactory() = std::move(factory);
+}
+
+std::unique_ptr<Mixer> CreateAlsa() {
+    return std::make_unique<AlsaMixer>();
+}
+
+void OpenAheadOfTime() {
+    OpenedAhead &ahead = Ahead();
+    std::lock_guard lock(ahead.mutex);
+    if (!ahead.pending.valid())
+        ahead.pending = std::async(std::launch::async, OpenDefaultMixer);
+}
+
+} // namespace Mixers

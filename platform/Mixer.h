@@ -1,0 +1,42 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+// The system mixer, as a window's mixer component drives it: open a line, set the two
+// channel levels on the 0..65535 scale, finish. Levels outside that scale are held at
+// its ends.
+class Mixer {
+public:
+    // The selector of the master output line, the only line the program uses.
+    static constexpr int MasterLine = 4;
+
+    virtual ~Mixer() = default;
+
+    // Non-zero when the line could be opened.
+    virtual int MixerOpen(int line) = 0;
+    // Only after a successful MixerOpen.
+    virtual void MixerSetLevels(int first, int second) = 0;
+    // Releases what MixerOpen took; the result carries no meaning.
+    virtual int MixerFinish(int how) = 0;
+};
+
+namespace Mixers {
+
+// A new mixer component: the ALSA simple mixer unless a test installed a factory.
+std::unique_ptr<Mixer> Create();
+
+using Factory = std::function<std::unique_ptr<Mixer>()>;
+// Replaces the ALSA mixer (tests); an empty factory restores it.
+void SetFactory(Factory factory);
+
+// The ALSA simple mixer of the device "default": its element "Master", or "PCM" when the
+// device has no Master, with the 0..65535 scale mapped onto the element's own range.
+std::unique_ptr<Mixer> CreateAlsa();
+
+// Starts opening the ALSA mixer on another thread; the next ALSA MixerOpen takes it
+// instead of opening one itself. Called early in start-up, so the window is built
+// meanwhile.
+void OpenAheadOfTime();
+
+} // namespace Mixers

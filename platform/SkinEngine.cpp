@@ -1,0 +1,129 @@
+#include "platform/SkinEngine.h"
+
+#include <QApplication>
+#include <QMetaEnum>
+#include <QResource>
+
+#include <utility>
+
+namespace SkinEngine {
+namespace {
+
+struct EngineState {
+    // The look the platform gave the application before the first skin.
+    std::optional<QPalette> platformPalette;
+    QByteArray attached;
+    // Registered images must stay in memory for as long as they are registered.
+    QByteArray registeredImages;
+};
+
+AttachObserver &Observer() {
+    static AttachObserver observer;
+    return observer;
+}
+
+EngineState &State() {
+    static EngineState state;
+    return state;
+}
+
+bool SetRoleColour(QPalette &palette, QStringView roleText, const QColor &colour) {
+    bool disabledOnly = false;
+    if (roleText.startsWith(u"Disabled:")) {
+        disabledOnly = true;
+        roleText = roleText.mid(9);
+    }
+    bool known = false;
+    const int role = QMetaEnum::fromType<QPalette::ColorRole>().keyToValue(
+        roleText.toLatin1().constData(), &known);
+    if (!known || role == QPalette::NoRole || role >= QPalette::NColorRoles)
+        return false;
+    if (disabledOnly)
+        palette.setColor(QPalette::Disabled, QPalette::ColorRole(role), colour);
+    else
+        palette.setColor(QPalette::ColorRole(role), colour);
+    return true;
+}
+
+const uchar *Bytes(const QByteArray &images) {
+    return reinterpret_cast<const uchar *>(images.constData());
+}
+
+// Puts the look in place; the new images are registered before the sheet that names
+// them, the old ones leave after the sheet that named them is gone.
+void ApplyLook(const QPalette &palette, const QString &styleSheet, const QByteArray &images) {
+    EngineState &state = State();
+    const QByteArray previous = std::exchange(state.registeredImages, images);
+    if (!state.registeredImages.isEmpty())
+        QResource::registerResource(Bytes(state.registeredImages));
+    QApplication::setPalette(palette);
+    qApp->setStyleSheet(styleSheet);
+    if (!previous.isEmpty())
+        QResource::unregisterResource(Bytes(previous));
+}
+
+} // namespace
+
+std::optional<Skin> Parse(QByteArrayView resource, const QPalette &base) {
+    const QByteArrayView magic(Magic);
+    if (!resource.startsWith(magic))
+        return std::nullopt;
+    QByteArrayView rest = resource.sliced(magic.size());
+    Skin skin;
+    skin.palette = base;
+    const qsizetype textEnd = rest.indexOf('\0');
+    if (textEnd >= 0) {
+        skin.images = rest.sliced(textEnd + 1).toByteArray();
+        rest = rest.first(textEnd);
+    }
+    const QString text = QString::fromUtf8(rest);
+    const qsizetype sheetMark = text.indexOf(QStringLiteral("\nsheet\n"));
+    if (sheetMark < 0)
+        return std::nullopt;
+    skin.styleSheet = text.mid(sheetMark + 7);
+
+    bool inPalette = false;
+    const QStringList header = text.left(sheetMark).split(u'\n', Qt::SkipEmptyParts);
+    for (const QString &line : header) {
+        if (line.startsWith(QStringLiteral("name "))) {
+            skin.name = line.mid(5).trimmed();
+        } else if (line == QStringLiteral("palette")) {
+            inPalette = true;
+        } else if (inPalette) {
+            const QStringList parts = line.split(u' ', Qt::SkipEmptyParts);
+            const QColor colour = parts.size() == 2 ? QColor::fromString(parts[1]) : QColor();
+            if (!colour.isValid() || !SetRoleColour(skin.palette, parts[0], colour))
+                return std::nullopt;
+        }
+    }
+    return skin;
+}
+
+int AttachResource(const unsigned char *data, std::int32_t length, const char *, int, int, int) {
+    EngineState &state = State();
+    if (!state.platformPalette)
+        state.platformPalette = QApplication::palette();
+    const QByteArrayView resource(reinterpret_cast<const char *>(data),
+                                  data && length > 0 ? length : 0);
+    if (Observer())
+        Observer()(resource);
+    if (resource.isEmpty()) {
+        ApplyLook(*state.platformPalette, QString(), QByteArray());
+        state.attached.clear();
+        return 1;
+    }
+    const std::optional<Skin> skin = Parse(resource, *state.platformPalette);
+    if (!skin)
+        return 0;
+    ApplyLook(skin->palette, skin->styleSheet, skin->images);
+    state.attached = resource.toByteArray();
+    return 1;
+}
+
+QByteArray AttachedResource() {
+    return State().attached;
+}
+
+void SetAttachObserver(AttachObserver observer) { Observer() = std::move(observer); }
+
+} // namespace SkinEngine

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QPalette>
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+// The skin engine: draws every window of the program, open now or opened later, in the
+// skin it was last given.
+//
+// A skin resource is the four bytes ".SHE" followed by UTF-8 text:
+//   name <the skin's name>
+//   palette
+//   <Role> #rrggbb              one line per QPalette colour role, for every group
+//   Disabled:<Role> #rrggbb     the disabled group's own colour for a role
+//   sheet
+//   <a Qt style sheet, to the end of the text>
+// The text may be followed by a zero byte and a Qt binary resource bundle (rcc --binary)
+// holding the images the style sheet refers to; each skin puts its images under a path
+// of its own, so a pixmap cached for one skin never shows up in another.
+namespace SkinEngine {
+
+struct Skin {
+    QString name;
+    QPalette palette;
+    QString styleSheet;
+    QByteArray images;
+};
+
+inline constexpr char Magic[] = ".SHE";
+
+// The skin a resource describes, or none when it is not a skin resource. The palette
+// starts from `base` and changes only the colours the resource names.
+std::optional<Skin> Parse(QByteArrayView resource, const QPalette &base = QPalette());
+
+// The engine's entry, with the arguments the program has always passed it: the resource
+// in memory and its length in bytes (null and 0 for none), a password (an empty text
+// for the built-in skins) and three reserved integers. From now on the application's
+// windows are drawn in this skin, replacing the one before; no resource brings back the
+// platform's own look. The resource is copied. Returns 1 when the skin is in effect, 0
+// when the resource is not a skin (the look then stays as it was).
+int AttachResource(const unsigned char *data, std::int32_t length, const char *password,
+                   int reserved1, int reserved2, int reserved3);
+
+// The resource in effect (empty for the platform's own look).
+QByteArray AttachedResource();
+
+// Tests see every resource handed to the engine; an empty observer removes it.
+using AttachObserver = std::function<void(QByteArrayView resource)>;
+void SetAttachObserver(AttachObserver observer);
+
+} // namespace SkinEngine

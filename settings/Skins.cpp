@@ -1,0 +1,66 @@
+#include "settings/Skins.h"
+
+#include "platform/IniFile.h"
+#include "platform/ProgramDirectory.h"
+#include "platform/SkinEngine.h"
+#include "settings/SkinCatalogue.h"
+
+namespace {
+const QString SkinSection = QStringLiteral("Skin");
+const QString SkinKey = QStringLiteral("qvt");
+} // namespace
+
+QByteArray &CurrentSkin() {
+    static QByteArray skin;
+    return skin;
+}
+
+void SelectSkin(int number) {
+    if (number < 0 || number >= SkinCount)
+        return;
+    // A copy of its own, not a view of the catalogue.
+    CurrentSkin() = SkinCatalogue()[number].resource.toByteArray();
+}
+
+void AttachCurrentSkin() {
+    const QByteArray &skin = CurrentSkin();
+    const auto *data =
+        skin.isEmpty() ? nullptr : reinterpret_cast<const unsigned char *>(skin.constData());
+    SkinEngine::AttachResource(data, std::int32_t(skin.size()), "", 0, 0, 0);
+}
+
+std::optional<int> FindSkinNumber() {
+    const QByteArray &skin = CurrentSkin();
+    if (skin.isEmpty())
+        return std::nullopt;
+    for (int number = 0; number < SkinCount; ++number) {
+        if (SkinCatalogue()[number].resource == skin)
+            return number;
+    }
+    return std::nullopt;
+}
+
+void StoreSkinNumber(int number) {
+    IniFile::Write(ProgramDirectory::SettingsFile(), SkinSection, SkinKey, QString::number(number));
+}
+
+QString ReadStoredSkinNumber() {
+    return IniFile::Read(ProgramDirectory::SettingsFile(), SkinSection, SkinKey);
+}
+
+void SelectStoredSkin(const QString &stored) {
+    // Compared as text: a stored number is recognised only as the text it is written as.
+    for (int number = 0; number < SkinCount; ++number) {
+        if (stored == QString::number(number)) {
+            SelectSkin(number);
+            return;
+        }
+    }
+    if (stored.isEmpty())
+        SelectSkin(0);
+}
+
+void RestoreStoredSkin() {
+    SelectStoredSkin(ReadStoredSkinNumber());
+    AttachCurrentSkin();
+}

@@ -1,0 +1,1 @@
+tovik_add_test(test_settings_window test_settings_window.cpp)

@@ -1,0 +1,39 @@
+#include "support/RecordingMixer.h"
+
+namespace {
+
+class RecordingMixer : public Mixer {
+public:
+    explicit RecordingMixer(std::shared_ptr<RecordedMixers::Log> log) : log_(std::move(log)) {}
+
+    int MixerOpen(int line) override {
+        Record(QStringLiteral("MixerOpen:%1").arg(line));
+        return log_->opens ? 1 : 0;
+    }
+    void MixerSetLevels(int first, int second) override {
+        Record(QStringLiteral("MixerSetLevels:%1,%2").arg(first).arg(second));
+    }
+    int MixerFinish(int how) override {
+        Record(QStringLiteral("MixerFinish:%1").arg(how));
+        return 1;
+    }
+
+private:
+    void Record(const QString &call) {
+        log_->calls << call;
+        if (log_->timeline)
+            *log_->timeline << call;
+    }
+
+    std::shared_ptr<RecordedMixers::Log> log_;
+};
+
+} // namespace
+
+RecordedMixers::RecordedMixers() {
+    Mixers::SetFactory([log = log] { return std::make_unique<RecordingMixer>(log); });
+}
+
+RecordedMixers::~RecordedMixers() {
+    Mixers::SetFactory({});
+}

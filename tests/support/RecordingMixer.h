@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/Mixer.h"
+
+#include <QStringList>
+
+#include <memory>
+
+// Mixer components that record what the program asks of them instead of moving the
+// machine's volume. All components made while a RecordedMixers lives share its log.
+class RecordedMixers {
+public:
+    struct Log {
+        // Every call in order, as "MixerOpen:4", "MixerSetLevels:32500,32500", ...
+        QStringList calls;
+        // Whether MixerOpen succeeds.
+        bool opens = true;
+        // When set, every call is also appended here (one timeline with other layers).
+        QStringList *timeline = nullptr;
+    };
+
+    RecordedMixers();
+    ~RecordedMixers();
+    RecordedMixers(const RecordedMixers &) = delete;
+    RecordedMixers &operator=(const RecordedMixers &) = delete;
+
+    std::shared_ptr<Log> log = std::make_shared<Log>();
+};

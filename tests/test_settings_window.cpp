@@ -1,0 +1,471 @@
+// The settings window: its controls, how it opens from the main window, what its three
+// buttons, Esc and the close box do to the skin, and how its volume slider drives the
+// mixer, the label and the settings file (recording mixers here; the real mixer is
+// tried in test_volume).
+#include "app/MainWindow.h"
+#include "platform/IniFile.h"
+#include "platform/ProductInfo.h"
+#include "platform/SkinEngine.h"
+#include "settings/ReadingVolume.h"
+#include "settings/SettingsWindow.h"
+#include "settings/SkinCatalogue.h"
+#include "settings/Skins.h"
+#include "support/RecordingSpeech.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TempProgramDir.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSlider>
+#include <QTest>
+
+#include <optional>
+
+using StoredText = std::optional<QString>;
+Q_DECLARE_METATYPE(StoredText)
+
+namespace {
+
+// The program directory, the main window as the program starts it, and the settings
+// window opened from it.
+struct Fixture {
+    explicit Fixture(const StoredText &skin = std::nullopt,
+                     const StoredText &volume = std::nullopt) {
+        if (skin)
+            IniFile::Write(SettingsFile(), QStringLiteral("Skin"), QStringLiteral("qvt"), *skin);
+        if (volume)
+            IniFile::Write(SettingsFile(), QStringLiteral("Sound"), QStringLiteral("size"),
+                           *volume);
+        main = std::make_unique<MainWindow>(speech);
+        main->show();
+    }
+    ~Fixture() {
+        if (SettingsWindow *open = OpenSettingsWindow())
+            delete open;
+    }
+
+    QString SettingsFile() const { return dir.file(QStringLiteral("Quenra.ini")); }
+    StoredText Stored(const char *section, const char *key) const {
+        const QString value = IniFile::Read(SettingsFile(), section, key);
+        return value.isEmpty() ? StoredText() : StoredText(value);
+    }
+
+    SettingsWindow *Open() {
+        QTest::mouseClick(main->按钮4, Qt::LeftButton);
+        return OpenSettingsWindow();
+    }
+
+    // Starting the program again: the skin engine and CurrentSkin start empty.
+    void Restart() {
+        main.reset();
+        CurrentSkin().clear();
+        SkinEngine::AttachResource(nullptr, 0, "", 0, 0, 0);
+        main = std::make_unique<MainWindow>(speech);
+    }
+
+    TempProgramDir dir;
+    ScriptedDialogs dialogs;
+    RecordingSpeech speech;
+    std::unique_ptr<MainWindow> main;
+};
+
+// The skin in effect: its number, or -1 for none.
+int SkinInEffect() {
+    const QByteArray attached = SkinEngine::AttachedResource();
+    if (attached != CurrentSkin())
+        return -2; // the engine and CurrentSkin disagree
+    return FindSkinNumber().value_or(-1);
+}
+
+bool WaitClosed() {
+    return QTest::qWaitFor([] { return !OpenSettingsWindow(); }, 2000);
+}
+
+} // namespace
+
+class SettingsWindowTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void controlsAreAsDeclared_data();
+    void controlsAreAsDeclared();
+    void windowIsFixedModelessAndOwnedByNobody();
+    void secondClickOnTheButtonBringsTheOpenWindowForward();
+    void openingShowsStoredVolumeAndTheSkinInEffect_data();
+    void openingShowsStoredVolumeAndTheSkinInEffect();
+    void skinButtonSequences_data();
+    void skinButtonSequences();
+    void sliderDrivesMixerLabelAndFile_data();
+    void sliderDrivesMixerLabelAndFile();
+    void failedMixerSaysSoAtEveryStepWhileLabelAndFileFollow();
+    void startUpAppliesTheStoredVolumeHeldWithinRange_data();
+    void startUpAppliesTheStoredVolumeHeldWithinRange();
+    void startUpWithoutMixerShowsTheBoxOnceAndCarriesOn();
+};
+
+void SettingsWindowTest::init() {
+    CurrentSkin().clear();
+    SkinEngine::AttachResource(nullptr, 0, "", 0, 0, 0);
+}
+
+void SettingsWindowTest::controlsAreAsDeclared_data() {
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QRect>("geometry");
+    auto row = [](const char *unit, const QString &caption, int l, int t, int w, int h) {
+        QTest::newRow(unit) << caption << QRect(l, t, w, h);
+    };
+    row("标签1", "选择皮肤：", 8, 8, 57, 18);
+    row("组合框1", "", 67, 9, 221, 20);
+    row("选择框1", "Aero特效", 297, 10, 70, 18);
+    row("标签2", "朗读音量：", 6, 46, 53, 18);
+    row("滑块条1", "", 62, 48, 229, 19);
+    row("标签3", "当前音量：0", 291, 44, 84, 24);
+    row("分组框1", "", 9, 62, 177, 46);
+    row("按钮1", "确 定", 18, 73, 69, 29);
+    row("按钮2", "应 用", 108, 73, 69, 29);
+    row("按钮3", "取 消", 282, 73, 69, 29);
+    row("标签4", "当前Tovik朗读助手 版本为： V1.2", 3, 108, 200, 20);
+    row("标签5", "此版本为最高版本", 64, 144, 256, 16);
+    row("标签6",
+        "请大家多多支持：" + ProductInfo::HomePage() + " QQ" +
+            QString(ProductInfo::ContactPhone()).remove(QRegularExpression("[^0-9]")),
+        56, 160, 344, 32);
+}
+
+void SettingsWindowTest::controlsAreAsDeclared() {
+    QFETCH(QString, caption);
+    QFETCH(QRect, geometry);
+    Fixture f;
+    SettingsWindow *window = f.Open();
+    QVERIFY(window);
+    auto *control = window->findChild<QWidget *>(QString::fromUtf8(QTest::currentDataTag()));
+    QVERIFY(control);
+    QCOMPARE(control->geometry(), geometry);
+    if (auto *label = qobject_cast<QLabel *>(control))
+        QCOMPARE(label->text(), caption);
+    else if (auto *button = qobject_cast<QAbstractButton *>(control))
+        QCOMPARE(button->text(), caption);
+    else if (auto *box = qobject_cast<QGroupBox *>(control))
+        QCOMPARE(box->title(), caption);
+    // Screen readers announce the list and the slider by their captions.
+    if (qobject_cast<QComboBox *>(control) || qobject_cast<QSlider *>(control))
+        QVERIFY(!control->accessibleName().isEmpty());
+}
+
+void SettingsWindowTest::windowIsFixedModelessAndOwnedByNobody() {
+    Fixture f;
+    SettingsWindow *window = f.Open();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QCOMPARE(window->windowTitle(), QStringLiteral("设置"));
+    QCOMPARE(window->size(), QSize(380, 213));
+    QCOMPARE(window->minimumSize(), window->maximumSize());
+    QVERIFY(window->isWindow());
+    QCOMPARE(window->parentWidget(), nullptr);
+    const Qt::WindowFlags flags = window->windowFlags();
+    QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+    // Modeless: the main window stays usable beside it.
+    QVERIFY(!window->isModal());
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    QVERIFY(f.main->按钮4->isEnabled());
+    f.main->文本->setPlainText(QStringLiteral("同时可用"));
+    QCOMPARE(f.main->文本->toPlainText(), QStringLiteral("同时可用"));
+
+    QStringList names;
+    for (int i = 0; i < window->组合框1->count(); ++i)
+        names << window->组合框1->itemText(i);
+    QStringList catalogue;
+    for (const SkinEntry &entry : SkinCatalogue())
+        catalogue << entry.name.toString();
+    QCOMPARE(names, catalogue);
+    QVERIFY(!window->组合框1->isEditable());
+
+    QCOMPARE(window->滑块条1->orientation(), Qt::Horizontal);
+    QCOMPARE(window->滑块条1->minimum(), 1);
+    QCOMPARE(window->滑块条1->maximum(), 101);
+    QCOMPARE(window->滑块条1->pageStep(), 5);
+    QCOMPARE(window->滑块条1->singleStep(), 1);
+    QVERIFY(window->按钮1->isDefault());
+    QVERIFY(window->按钮3->isDefault());
+    QVERIFY(!window->按钮2->isDefault());
+
+    // "Aero特效" cannot be ticked, neither by mouse nor by keyboard.
+    QVERIFY(!window->选择框1->isEnabled());
+    QTest::mouseClick(window->选择框1, Qt::LeftButton);
+    QTest::keyClick(window->选择框1, Qt::Key_Space);
+    QVERIFY(!window->选择框1->isChecked());
+
+    QList<QWidget *> chain;
+    QWidget *focus = window->组合框1;
+    for (int i = 0; i < 5; ++i, focus = focus->nextInFocusChain()) {
+        while (!(focus->focusPolicy() & Qt::TabFocus))
+            focus = focus->nextInFocusChain();
+        chain << focus;
+    }
+    QCOMPARE(chain, (QList<QWidget *>{window->组合框1, window->滑块条1, window->按钮1,
+                                      window->按钮2, window->按钮3}));
+}
+
+void SettingsWindowTest::secondClickOnTheButtonBringsTheOpenWindowForward() {
+    Fixture f;
+    SettingsWindow *first = f.Open();
+    QVERIFY(QTest::qWaitForWindowExposed(first));
+    first->组合框1->setCurrentIndex(9);
+    f.main->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), f.main.get());
+    SettingsWindow *second = f.Open();
+    QCOMPARE(second, first);
+    QTRY_COMPARE(QApplication::activeWindow(), first);
+    // Not made anew: the unsaved choice is still there.
+    QCOMPARE(first->组合框1->currentIndex(), 9);
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    QCOMPARE(std::count_if(
+                 windows.begin(), windows.end(),
+                 [](QWidget *w) { return qobject_cast<SettingsWindow *>(w) && w->isVisible(); }),
+             1);
+}
+
+void SettingsWindowTest::openingShowsStoredVolumeAndTheSkinInEffect_data() {
+    QTest::addColumn<StoredText>("skin");
+    QTest::addColumn<StoredText>("volume");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<int>("listIndex");
+    QTest::newRow("nothing stored") << StoredText() << StoredText() << 1 << "当前音量：0" << 0;
+    QTest::newRow("50, 清爽白蓝") << StoredText("32") << StoredText("50") << 51 << "当前音量：50"
+                                  << 32;
+    QTest::newRow("500 held at the top")
+        << StoredText("5") << StoredText("500") << 101 << "当前音量：100" << 5;
+    QTest::newRow("-3 held at the bottom")
+        << StoredText("0") << StoredText("-3") << 1 << "当前音量：0" << 0;
+    QTest::newRow("abc, no skin") << StoredText("abc") << StoredText("abc") << 1 << "当前音量：0"
+                                  << -1;
+    QTest::newRow("33, no skin") << StoredText("33") << StoredText("7") << 8 << "当前音量：7" << -1;
+    QTest::newRow("-1, no skin") << StoredText("-1") << StoredText("100") << 101 << "当前音量：100"
+                                 << -1;
+}
+
+void SettingsWindowTest::openingShowsStoredVolumeAndTheSkinInEffect() {
+    QFETCH(StoredText, skin);
+    QFETCH(StoredText, volume);
+    QFETCH(int, position);
+    QFETCH(QString, label);
+    QFETCH(int, listIndex);
+    Fixture f(skin, volume);
+    const QStringList startUpCalls = f.dir.mixers.log->calls;
+    const StoredText storedBefore = f.Stored("Sound", "size");
+    SettingsWindow *window = f.Open();
+    QCOMPARE(window->滑块条1->value(), position);
+    QCOMPARE(window->标签3->text(), label);
+    QCOMPARE(window->组合框1->currentIndex(), listIndex);
+    // Opening neither sets the mixer nor writes the file.
+    QCOMPARE(f.dir.mixers.log->calls, startUpCalls);
+    QCOMPARE(f.Stored("Sound", "size"), storedBefore);
+    QCOMPARE(f.Stored("Skin", "qvt"), skin);
+}
+
+void SettingsWindowTest::skinButtonSequences_data() {
+    QTest::addColumn<StoredText>("stored");
+    QTest::addColumn<QStringList>("actions");
+    QTest::addColumn<bool>("stillOpen");
+    QTest::addColumn<int>("inEffect"); // -1: no skin
+    QTest::addColumn<StoredText>("storedAfter");
+    QTest::addColumn<int>("atRestart");
+    auto row = [](const char *name, StoredText stored, QStringList actions, bool open, int effect,
+                  StoredText after, int restart) {
+        QTest::newRow(name) << stored << actions << open << effect << after << restart;
+    };
+    row("应用 puts QQ2008 in effect, window stays, nothing written", StoredText("5"),
+        {"pick 1", "应用"}, true, 1, StoredText("5"), 5);
+    row("应用 then 取消: the applied skin stays for the run", StoredText("5"),
+        {"pick 1", "应用", "取消"}, false, 1, StoredText("5"), 5);
+    row("应用 twice on the skin in effect", StoredText("3"), {"应用", "应用"}, true, 3,
+        StoredText("3"), 3);
+    row("确定 on QQ2008 stores 1 and closes", StoredText(), {"pick 1", "确定"}, false, 1,
+        StoredText("1"), 1);
+    row("确定 on 木头框 stores 5", StoredText("0"), {"pick 5", "确定"}, false, 5, StoredText("5"),
+        5);
+    row("应用 one skin, 确定 another", StoredText("2"), {"pick 8", "应用", "pick 26", "确定"},
+        false, 26, StoredText("26"), 26);
+    row("choice then 取消 changes nothing", StoredText("5"), {"pick 8", "取消"}, false, 5,
+        StoredText("5"), 5);
+    row("choice then Esc changes nothing", StoredText("5"), {"pick 8", "Esc"}, false, 5,
+        StoredText("5"), 5);
+    row("choice then the close box changes nothing", StoredText("5"), {"pick 8", "close box"},
+        false, 5, StoredText("5"), 5);
+    row("unrecognised stored skin: 确定 without a choice stores -1", StoredText("05"), {"确定"},
+        false, -1, StoredText("-1"), -1);
+    row("no choice: 应用 attaches the unchanged skin", StoredText("7"), {"pick -1", "应用"}, true,
+        7, StoredText("7"), 7);
+    row("no choice: 确定 keeps the skin and stores -1", StoredText("7"), {"pick -1", "确定"}, false,
+        7, StoredText("-1"), -1);
+}
+
+void SettingsWindowTest::skinButtonSequences() {
+    QFETCH(StoredText, stored);
+    QFETCH(QStringList, actions);
+    QFETCH(bool, stillOpen);
+    QFETCH(int, inEffect);
+    QFETCH(StoredText, storedAfter);
+    QFETCH(int, atRestart);
+    Fixture f(stored);
+    SettingsWindow *window = f.Open();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    for (const QString &action : actions) {
+        if (action.startsWith(QStringLiteral("pick ")))
+            window->组合框1->setCurrentIndex(action.mid(5).toInt());
+        else if (action == QStringLiteral("应用"))
+            QTest::mouseClick(window->按钮2, Qt::LeftButton);
+        else if (action == QStringLiteral("确定"))
+            QTest::mouseClick(window->按钮1, Qt::LeftButton);
+        else if (action == QStringLiteral("取消"))
+            QTest::mouseClick(window->按钮3, Qt::LeftButton);
+        else if (action == QStringLiteral("Esc"))
+            QTest::keyClick(window, Qt::Key_Escape);
+        else if (action == QStringLiteral("close box"))
+            QVERIFY(window->close()); // what the title bar's close box asks for
+        else
+            QFAIL(qPrintable(action));
+    }
+    if (stillOpen) {
+        QTest::qWait(20);
+        QCOMPARE(OpenSettingsWindow(), window);
+        QVERIFY(window->isVisible());
+    } else {
+        QVERIFY(WaitClosed());
+    }
+    QCOMPARE(SkinInEffect(), inEffect);
+    QCOMPARE(f.Stored("Skin", "qvt"), storedAfter);
+
+    // Opened again, the list shows the skin in effect, stored or not.
+    if (!stillOpen) {
+        SettingsWindow *again = f.Open();
+        QCOMPARE(again->组合框1->currentIndex(), inEffect);
+        again->close();
+        QVERIFY(WaitClosed());
+    }
+    f.Restart();
+    QCOMPARE(SkinInEffect(), atRestart);
+}
+
+void SettingsWindowTest::sliderDrivesMixerLabelAndFile_data() {
+    QTest::addColumn<QList<int>>("keys");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<int>("steps"); // position changes the keys cause
+    QTest::newRow("Home: position 1") << QList<int>{Qt::Key_Home} << 1 << 1;
+    QTest::newRow("End: position 101") << QList<int>{Qt::Key_End} << 101 << 1;
+    QTest::newRow("Home, 10 × PageUp: position 51")
+        << (QList<int>{Qt::Key_Home} << QList<int>(10, Qt::Key_PageUp)) << 51 << 11;
+    QTest::newRow("Right ×3 from 51: position 54") << QList<int>(3, Qt::Key_Right) << 54 << 3;
+    QTest::newRow("End, PageUp at the top: no change")
+        << QList<int>{Qt::Key_End, Qt::Key_PageUp} << 101 << 1;
+}
+
+void SettingsWindowTest::sliderDrivesMixerLabelAndFile() {
+    QFETCH(QList<int>, keys);
+    QFETCH(int, position);
+    QFETCH(int, steps);
+    Fixture f(std::nullopt, StoredText("50"));
+    SettingsWindow *window = f.Open();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    window->滑块条1->setFocus();
+    f.dir.mixers.log->calls.clear();
+    for (int key : keys)
+        QTest::keyClick(window->滑块条1, Qt::Key(key));
+
+    const int volume = position - 1;
+    const QString level = QString::number(volume * 650);
+    QCOMPARE(window->滑块条1->value(), position);
+    // The mixer is opened anew at every step and set on both channels.
+    QStringList expected;
+    for (int step = 0; step < steps; ++step)
+        expected << "MixerOpen:4"
+                 << "MixerSetLevels:" + level + ',' + level << "MixerFinish:2";
+    QCOMPARE(f.dir.mixers.log->calls.mid(f.dir.mixers.log->calls.size() - 3),
+             expected.mid(expected.size() - 3));
+    QCOMPARE(f.dir.mixers.log->calls.size(), expected.size());
+    QCOMPARE(window->标签3->text(), QStringLiteral("当前音量：") + QString::number(volume));
+    QCOMPARE(f.Stored("Sound", "size"), StoredText(QString::number(volume)));
+    QVERIFY(f.dialogs.boxes.isEmpty());
+
+    // The volume stays whichever button closes the window; reopened, the slider shows it.
+    QTest::mouseClick(window->按钮3, Qt::LeftButton);
+    QVERIFY(WaitClosed());
+    SettingsWindow *again = f.Open();
+    QCOMPARE(again->滑块条1->value(), position);
+    QCOMPARE(again->标签3->text(), VolumeText(volume));
+}
+
+void SettingsWindowTest::failedMixerSaysSoAtEveryStepWhileLabelAndFileFollow() {
+    Fixture f(std::nullopt, StoredText("20"));
+    f.dialogs.boxes.clear();
+    f.dir.mixers.log->opens = false;
+    f.dir.mixers.log->calls.clear();
+    SettingsWindow *window = f.Open();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QCOMPARE(window->滑块条1->value(), 21);
+    for (int step = 1; step <= 3; ++step) {
+        QTest::keyClick(window->滑块条1, Qt::Key_Left);
+        QCOMPARE(f.dialogs.boxes.size(), step);
+        QCOMPARE(window->标签3->text(), VolumeText(20 - step));
+        QCOMPARE(f.Stored("Sound", "size"), StoredText(QString::number(20 - step)));
+    }
+    for (const ScriptedDialogs::ShownBox &box : f.dialogs.boxes) {
+        QCOMPARE(box.text, QStringLiteral("系统音量打开失败!,您可能听不到声音!"));
+        QVERIFY(box.title.isNull());
+        QCOMPARE(box.flags, 0x30u);
+    }
+    // Nothing is set on a mixer that did not open.
+    QCOMPARE(f.dir.mixers.log->calls, QStringList(3, QStringLiteral("MixerOpen:4")));
+}
+
+void SettingsWindowTest::startUpAppliesTheStoredVolumeHeldWithinRange_data() {
+    QTest::addColumn<StoredText>("volume");
+    QTest::addColumn<int>("level");
+    QTest::newRow("none") << StoredText() << 0;
+    QTest::newRow("50") << StoredText("50") << 32500;
+    QTest::newRow("100") << StoredText("100") << 65000;
+    QTest::newRow("97.9 read as 97") << StoredText("97.9") << 63050;
+    QTest::newRow("500 held at 100") << StoredText("500") << 65000;
+    QTest::newRow("-20 held at 0") << StoredText("-20") << 0;
+    QTest::newRow("abc") << StoredText("abc") << 0;
+}
+
+void SettingsWindowTest::startUpAppliesTheStoredVolumeHeldWithinRange() {
+    QFETCH(StoredText, volume);
+    QFETCH(int, level);
+    Fixture f(std::nullopt, volume);
+    const QString levels = QString::number(level);
+    QCOMPARE(
+        f.dir.mixers.log->calls,
+        (QStringList{"MixerOpen:4", "MixerSetLevels:" + levels + ',' + levels, "MixerFinish:2"}));
+    QVERIFY(f.dialogs.boxes.isEmpty());
+    // Applying never writes.
+    QCOMPARE(f.Stored("Sound", "size"), volume);
+}
+
+void SettingsWindowTest::startUpWithoutMixerShowsTheBoxOnceAndCarriesOn() {
+    TempProgramDir dir;
+    dir.mixers.log->opens = false;
+    ScriptedDialogs dialogs;
+    RecordingSpeech speech;
+    MainWindow window(speech);
+    QCOMPARE(dialogs.boxes.size(), 1);
+    QCOMPARE(dialogs.boxes[0].text, MixerFailureText);
+    QVERIFY(dialogs.boxes[0].title.isNull());
+    QCOMPARE(dialogs.boxes[0].flags, 0x30u);
+    QCOMPARE(dir.mixers.log->calls, QStringList{"MixerOpen:4"});
+    // The rest of the creation ran before: the skin and the welcome text are in place.
+    QCOMPARE(FindSkinNumber(), std::optional<int>(0));
+    QVERIFY(window.文本->toPlainText().startsWith(QStringLiteral("欢迎使用Tovik朗读助手！")));
+}
+
+QTEST_MAIN(SettingsWindowTest)
+#include "test_settings_window.moc"

@@ -1,0 +1,562 @@
+// The 33 built-in skins and the skin engine: the resources, the readability of every
+// text colour a skin defines, and what the engine does to real windows on the screen.
+// With TOVIK_SHOT_DIR set, the on-screen test also saves its screenshots there.
+#include "app/MainWindow.h"
+#include "platform/IniFile.h"
+#include "platform/SkinEngine.h"
+#include "settings/SettingsWindow.h"
+#include "settings/SkinCatalogue.h"
+#include "settings/Skins.h"
+#include "support/RecordingSpeech.h"
+#include "support/TempProgramDir.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QImage>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QSlider>
+#include <QTest>
+
+#include <cmath>
+#include <map>
+#include <set>
+
+namespace {
+
+const QStringList SkinNames = {
+    "默认皮肤",   "QQ2008",   "QQ2009宽边", "QQ2009无底", "非主流",   "木头框",   "酷派炫绿",
+    "QQ影音",     "黑色风格", "MSN",        "Aero",       "华硕风格", "中国风",   "Vista草绿",
+    "office2007", "小型轿车", "小城墨黑",   "经典回味",   "优雅风格", "灰蓝享受", "宝石酷蓝",
+    "机械灰白",   "家园回味", "四方典蓝",   "Vista酷黑",  "另类经典", "可爱粉白", "QQ游戏",
+    "皇家晶蓝",   "简洁褐绿", "古典希望",   "可爱经典蓝", "清爽白蓝"};
+
+// ----------------------------------------------------------------- WCAG 2 contrast
+
+double RelativeLuminance(const QColor &colour) {
+    auto channel = [](double value) {
+        return value <= 0.03928 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) +
+           0.0722 * channel(colour.blueF());
+}
+
+double Contrast(const QColor &a, const QColor &b) {
+    const double la = RelativeLuminance(a);
+    const double lb = RelativeLuminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// ----------------------------------------------------------------- style sheet reading
+
+struct Rule {
+    QStringList selectors;
+    std::map<QString, QString> declarations;
+};
+
+QList<Rule> ParseSheet(QString sheet) {
+    sheet.remove(QRegularExpression(QStringLiteral("/\\*.*?\\*/"),
+                                    QRegularExpression::DotMatchesEverythingOption));
+    QList<Rule> rules;
+    static const QRegularExpression block(QStringLiteral("([^{}]+)\\{([^{}]*)\\}"));
+    for (const auto &match : block.globalMatch(sheet)) {
+        Rule rule;
+        for (const QString &selector : match.captured(1).split(u','))
+            rule.selectors << selector.simplified();
+        for (const QString &declaration : match.captured(2).split(u';')) {
+            const qsizetype colon = declaration.indexOf(u':');
+            if (colon > 0)
+                rule.declarations[declaration.left(colon).trimmed()] =
+                    declaration.mid(colon + 1).trimmed();
+        }
+        rules << rule;
+    }
+    return rules;
+}
+
+// Every opaque colour a value names: a plain colour, or each stop of a gradient.
+QList<QColor> ColoursIn(const QString &value) {
+    QList<QColor> colours;
+    static const QRegularExpression token(
+        QStringLiteral("#[0-9a-fA-F]{6}\\b|#[0-9a-fA-F]{3}\\b|rgba?\\([^)]*\\)|\\b[a-z]+\\b"));
+    for (const auto &match : token.globalMatch(value)) {
+        const QString text = match.captured(0);
+        QColor colour;
+        if (text.startsWith(QStringLiteral("rgb"))) {
+            const QStringList parts = text.mid(text.indexOf(u'(') + 1).chopped(1).split(u',');
+            if (parts.size() >= 3)
+                colour = QColor(parts[0].trimmed().toInt(), parts[1].trimmed().toInt(),
+                                parts[2].trimmed().toInt(),
+                                parts.size() == 4 ? int(parts[3].trimmed().toDouble() * 255) : 255);
+        } else if (text.startsWith(u'#') || QColor::isValidColorName(text)) {
+            colour = QColor::fromString(text);
+        }
+        if (colour.isValid() && colour.alpha() == 255)
+            colours << colour;
+    }
+    return colours;
+}
+
+QList<QColor> BackgroundsOf(const Rule &rule) {
+    QList<QColor> colours;
+    for (const char *property : {"background", "background-color", "alternate-background-color"}) {
+        const auto found = rule.declarations.find(QString::fromLatin1(property));
+        if (found != rule.declarations.end())
+            colours << ColoursIn(found->second);
+    }
+    return colours;
+}
+
+std::optional<QColor> ColourOf(const Rule &rule, const char *property) {
+    const auto found = rule.declarations.find(QString::fromLatin1(property));
+    if (found == rule.declarations.end())
+        return std::nullopt;
+    const QList<QColor> colours = ColoursIn(found->second);
+    return colours.isEmpty() ? std::nullopt : std::optional<QColor>(colours.first());
+}
+
+// "QPushButton:hover" -> "QPushButton"; sub-controls stay ("QMenu::item:selected" ->
+// "QMenu::item").
+QString WithoutStates(const QString &selector) {
+    static const QRegularExpression state(QStringLiteral("(?<!:):(?!:)[a-z-]+"));
+    return QString(selector).remove(state);
+}
+
+bool ShowsText(const QString &selector) {
+    // Parts that carry no text of their own.
+    static const QRegularExpression decoration(QStringLiteral(
+        "::(groove|handle|sub-page|add-page|add-line|sub-line|drop-down|down-arrow|up-arrow|"
+        "left-arrow|right-arrow|indicator|separator)"));
+    const QString last = selector.section(u' ', -1);
+    if (last.contains(decoration))
+        return false;
+    return !last.startsWith(QStringLiteral("QScrollBar")) &&
+           !last.startsWith(QStringLiteral("QSlider"));
+}
+
+// Every text colour paired with every background it can be drawn on, as failures.
+QStringList UnreadablePairs(const SkinEngine::Skin &skin) {
+    QStringList failures;
+    auto check = [&](const QColor &text, const QColor &background, const QString &where) {
+        const double ratio = Contrast(text, background);
+        if (ratio < 4.5)
+            failures << QStringLiteral("%1: %2 on %3 is %4:1")
+                            .arg(where, text.name(), background.name())
+                            .arg(ratio, 0, 'f', 2);
+    };
+
+    const QPalette &palette = skin.palette;
+    const std::pair<QPalette::ColorRole, QPalette::ColorRole> pairs[] = {
+        {QPalette::WindowText, QPalette::Window},
+        {QPalette::Text, QPalette::Base},
+        {QPalette::Text, QPalette::AlternateBase},
+        {QPalette::ButtonText, QPalette::Button},
+        {QPalette::HighlightedText, QPalette::Highlight},
+        {QPalette::ToolTipText, QPalette::ToolTipBase},
+        {QPalette::PlaceholderText, QPalette::Base}};
+    for (const auto group : {QPalette::Active, QPalette::Disabled}) {
+        for (const auto &[text, background] : pairs)
+            check(palette.color(group, text), palette.color(group, background),
+                  QStringLiteral("palette %1/%2 (group %3)").arg(text).arg(background).arg(group));
+    }
+
+    const QList<Rule> rules = ParseSheet(skin.styleSheet);
+    // What text without a background of its own stands on: the windows and the frames.
+    QList<QColor> surfaces{palette.color(QPalette::Window)};
+    std::map<QString, QList<QColor>> backgroundBySelector;
+    std::map<QString, QColor> colourBySelector;
+    for (const Rule &rule : rules) {
+        for (const QString &selector : rule.selectors) {
+            const bool window =
+                !selector.contains(u' ') && (selector.contains(QStringLiteral("#主窗口")) ||
+                                             selector.contains(QStringLiteral("#设置窗口")) ||
+                                             selector == QStringLiteral("QDialog"));
+            if (window || selector == QStringLiteral("QGroupBox"))
+                surfaces << BackgroundsOf(rule);
+            if (!BackgroundsOf(rule).isEmpty())
+                backgroundBySelector[selector] = BackgroundsOf(rule);
+            if (const auto colour = ColourOf(rule, "color"))
+                colourBySelector[selector] = *colour;
+        }
+    }
+
+    for (const Rule &rule : rules) {
+        const QString where = rule.selectors.join(QStringLiteral(", "));
+        const QList<QColor> own = BackgroundsOf(rule);
+        for (const QString &selector : rule.selectors) {
+            std::optional<QColor> text = ColourOf(rule, "color");
+            if (!text && !own.isEmpty() && ShowsText(selector)) {
+                const auto inherited = colourBySelector.find(WithoutStates(selector));
+                if (inherited == colourBySelector.end()) {
+                    failures << where + QStringLiteral(": a background without a text colour");
+                    continue;
+                }
+                text = inherited->second;
+            }
+            if (!text)
+                continue;
+            QList<QColor> backgrounds = own;
+            if (backgrounds.isEmpty()) {
+                const auto base = backgroundBySelector.find(WithoutStates(selector));
+                backgrounds = base != backgroundBySelector.end() && base->first != selector
+                                  ? base->second
+                                  : surfaces;
+            }
+            for (const QColor &background : backgrounds)
+                check(*text, background, selector);
+        }
+        const auto selectionText = ColourOf(rule, "selection-color");
+        const auto selection = ColourOf(rule, "selection-background-color");
+        if (selectionText.has_value() != selection.has_value())
+            failures << where + QStringLiteral(": selection colours come in pairs");
+        else if (selection)
+            check(*selectionText, *selection, where + QStringLiteral(" (selection)"));
+    }
+    return failures;
+}
+
+SkinEngine::Skin ParsedSkin(int number);
+
+// The colour a skin gives one selector, as its sheet says.
+QColor SheetColour(int number, const QString &selector) {
+    for (const Rule &rule : ParseSheet(ParsedSkin(number).styleSheet)) {
+        if (rule.selectors.contains(selector)) {
+            if (const auto colour = ColourOf(rule, "color"))
+                return *colour;
+        }
+    }
+    return QColor();
+}
+
+SkinEngine::Skin ParsedSkin(int number) {
+    const auto skin = SkinEngine::Parse(SkinCatalogue()[number].resource);
+    return skin ? *skin : SkinEngine::Skin{};
+}
+
+void Attach(const QByteArray &resource) {
+    SkinEngine::AttachResource(reinterpret_cast<const unsigned char *>(resource.constData()),
+                               std::int32_t(resource.size()), "", 0, 0, 0);
+}
+
+void AttachNumber(int number) {
+    Attach(SkinCatalogue()[number].resource.toByteArray());
+}
+
+// Share of pixels whose colour differs noticeably between two images of one size.
+double ChangedShare(const QImage &a, const QImage &b) {
+    if (a.size() != b.size())
+        return 1.0;
+    const QImage x = a.convertToFormat(QImage::Format_RGB32);
+    const QImage y = b.convertToFormat(QImage::Format_RGB32);
+    qint64 changed = 0;
+    for (int row = 0; row < x.height(); ++row) {
+        const auto *p = reinterpret_cast<const QRgb *>(x.constScanLine(row));
+        const auto *q = reinterpret_cast<const QRgb *>(y.constScanLine(row));
+        for (int column = 0; column < x.width(); ++column) {
+            const int difference = std::max({std::abs(qRed(p[column]) - qRed(q[column])),
+                                             std::abs(qGreen(p[column]) - qGreen(q[column])),
+                                             std::abs(qBlue(p[column]) - qBlue(q[column]))});
+            changed += difference >= 16;
+        }
+    }
+    return double(changed) / (double(x.width()) * x.height());
+}
+
+QString ShotFolder() {
+    return qEnvironmentVariable("TOVIK_SHOT_DIR");
+}
+
+void SaveShot(const QImage &image, const QString &name) {
+    if (ShotFolder().isEmpty())
+        return;
+    QDir().mkpath(ShotFolder());
+    QVERIFY(image.save(QDir(ShotFolder()).filePath(name)));
+}
+
+} // namespace
+
+class SkinsTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void catalogueListsTheNamesInOrder();
+    void everyResourceIsASkinThatCanBeFoundAgain_data();
+    void everyResourceIsASkinThatCanBeFoundAgain();
+    void noTwoResourcesAreAlike();
+    void textReadsOnEveryBackgroundTheSkinDefines_data();
+    void textReadsOnEveryBackgroundTheSkinDefines();
+    void everyKindOfControlOfBothWindowsIsStyled_data();
+    void everyKindOfControlOfBothWindowsIsStyled();
+    void storedSkinTextSelectsExactly_data();
+    void storedSkinTextSelectsExactly();
+    void eachAttachReplacesTheSkinAlsoInWindowsOpenedLater();
+    void anEmptyResourceBringsBackThePlatformLook();
+    void aResourceThatIsNoSkinChangesNothing();
+    void screenshotsOfBothWindowsDifferFromSkinToSkin();
+};
+
+void SkinsTest::init() {
+    CurrentSkin().clear();
+    Attach({});
+}
+
+void SkinsTest::catalogueListsTheNamesInOrder() {
+    QCOMPARE(int(SkinCatalogue().size()), 33);
+    QStringList names;
+    for (const SkinEntry &entry : SkinCatalogue())
+        names << entry.name.toString();
+    QCOMPARE(names, SkinNames);
+}
+
+void SkinsTest::everyResourceIsASkinThatCanBeFoundAgain_data() {
+    QTest::addColumn<int>("number");
+    for (int number = 0; number < SkinCount; ++number)
+        QTest::newRow(qPrintable(SkinNames[number])) << number;
+}
+
+void SkinsTest::everyResourceIsASkinThatCanBeFoundAgain() {
+    QFETCH(int, number);
+    const QByteArrayView resource = SkinCatalogue()[number].resource;
+    QVERIFY(resource.startsWith(QByteArrayView(".SHE")));
+    const auto skin = SkinEngine::Parse(resource);
+    QVERIFY(skin);
+    QCOMPARE(skin->name, SkinNames[number]);
+    QVERIFY(!skin->styleSheet.isEmpty());
+
+    SelectSkin(number);
+    QCOMPARE(CurrentSkin(), resource.toByteArray());
+    // A copy of its own, not the catalogue's bytes.
+    QVERIFY(CurrentSkin().constData() != resource.data());
+    QCOMPARE(FindSkinNumber(), std::optional<int>(number));
+
+    // Every image the sheet names comes with the resource.
+    AttachCurrentSkin();
+    QCOMPARE(qApp->styleSheet(), skin->styleSheet);
+    static const QRegularExpression url(QStringLiteral("url\\(([^)]+)\\)"));
+    QSet<QString> images;
+    for (const auto &match : url.globalMatch(skin->styleSheet))
+        images << match.captured(1);
+    QVERIFY(!images.isEmpty());
+    for (const QString &path : images)
+        QVERIFY2(!QImage(path).isNull(), qPrintable(path));
+}
+
+void SkinsTest::noTwoResourcesAreAlike() {
+    std::set<QByteArray> distinct;
+    std::set<QString> distinctSheets;
+    for (const SkinEntry &entry : SkinCatalogue()) {
+        distinct.insert(entry.resource.toByteArray());
+        distinctSheets.insert(SkinEngine::Parse(entry.resource)->styleSheet);
+    }
+    QCOMPARE(int(distinct.size()), SkinCount);
+    QCOMPARE(int(distinctSheets.size()), SkinCount);
+}
+
+void SkinsTest::textReadsOnEveryBackgroundTheSkinDefines_data() {
+    everyResourceIsASkinThatCanBeFoundAgain_data();
+}
+
+void SkinsTest::textReadsOnEveryBackgroundTheSkinDefines() {
+    QFETCH(int, number);
+    const SkinEngine::Skin skin = ParsedSkin(number);
+    QVERIFY(!skin.styleSheet.isEmpty());
+    const QStringList failures = UnreadablePairs(skin);
+    QVERIFY2(failures.isEmpty(), qPrintable(failures.join(u'\n')));
+}
+
+void SkinsTest::everyKindOfControlOfBothWindowsIsStyled_data() {
+    everyResourceIsASkinThatCanBeFoundAgain_data();
+}
+
+void SkinsTest::everyKindOfControlOfBothWindowsIsStyled() {
+    QFETCH(int, number);
+    TempProgramDir dir;
+    RecordingSpeech speech;
+    MainWindow main(speech);
+    SettingsWindow settings;
+    settings.组合框1->setCurrentIndex(3);
+    main.文本->setPlainText(QStringLiteral("朗读的内容\n").repeated(60));
+
+    const std::pair<const char *, QWidget *> controls[] = {
+        {"QPushButton", main.朗读},
+        {"QPushButton (settings)", settings.按钮2},
+        {"QLabel", main.标签3},
+        {"QLabel (settings)", settings.标签5},
+        {"QComboBox", settings.组合框1},
+        {"QComboBox popup", settings.组合框1->view()},
+        {"QSlider", settings.滑块条1},
+        {"QGroupBox", main.分组框2},
+        {"QPlainTextEdit", main.文本->viewport()},
+        {"QCheckBox", settings.选择框1},
+        {"QScrollBar", main.文本->verticalScrollBar()},
+    };
+    auto grabAll = [&] {
+        QList<QImage> images;
+        for (const auto &[kind, control] : controls) {
+            control->ensurePolished();
+            images << control->grab().toImage();
+        }
+        return images;
+    };
+    Attach({});
+    const QList<QImage> platform = grabAll();
+    AttachNumber(number);
+    const QList<QImage> skinned = grabAll();
+    for (qsizetype i = 0; i < platform.size(); ++i)
+        QVERIFY2(ChangedShare(platform[i], skinned[i]) > 0.05, controls[i].first);
+}
+
+void SkinsTest::storedSkinTextSelectsExactly_data() {
+    QTest::addColumn<std::optional<QString>>("stored");
+    QTest::addColumn<int>("expected"); // -1: no skin data at all
+    QTest::newRow("5") << std::optional<QString>("5") << 5;
+    QTest::newRow("0") << std::optional<QString>("0") << 0;
+    QTest::newRow("32") << std::optional<QString>("32") << 32;
+    QTest::newRow("05") << std::optional<QString>("05") << -1;
+    QTest::newRow("+5") << std::optional<QString>("+5") << -1;
+    QTest::newRow("5.0") << std::optional<QString>("5.0") << -1;
+    QTest::newRow("33") << std::optional<QString>("33") << -1;
+    QTest::newRow("-1") << std::optional<QString>("-1") << -1;
+    QTest::newRow("abc") << std::optional<QString>("abc") << -1;
+    QTest::newRow("empty value") << std::optional<QString>("") << 0;
+    QTest::newRow("no key") << std::optional<QString>() << 0;
+}
+
+// The stored skin as the main window's creation restores it.
+void SkinsTest::storedSkinTextSelectsExactly() {
+    QFETCH(std::optional<QString>, stored);
+    QFETCH(int, expected);
+    TempProgramDir dir;
+    if (stored)
+        QVERIFY(IniFile::Write(dir.file("Quenra.ini"), "Skin", "qvt", *stored));
+    RecordingSpeech speech;
+    MainWindow window(speech);
+    if (expected < 0) {
+        QVERIFY(CurrentSkin().isEmpty());
+        QVERIFY(SkinEngine::AttachedResource().isEmpty());
+        QVERIFY(qApp->styleSheet().isEmpty());
+    } else {
+        QCOMPARE(FindSkinNumber(), std::optional<int>(expected));
+        QCOMPARE(SkinEngine::AttachedResource(), SkinCatalogue()[expected].resource.toByteArray());
+        QCOMPARE(qApp->styleSheet(), ParsedSkin(expected).styleSheet);
+    }
+    // Reading never writes.
+    QCOMPARE(IniFile::Read(dir.file("Quenra.ini"), "Skin", "qvt"), stored.value_or(QString()));
+}
+
+void SkinsTest::eachAttachReplacesTheSkinAlsoInWindowsOpenedLater() {
+    TempProgramDir dir;
+    const int wood = 5;
+    const int black = 8;
+    AttachNumber(wood);
+    // Opened after the attach: drawn in the skin all the same.
+    SettingsWindow settings;
+    settings.标签5->ensurePolished();
+    const QColor woodLabel = settings.标签5->palette().color(QPalette::WindowText);
+    QCOMPARE(woodLabel, SheetColour(wood, QStringLiteral("QLabel")));
+
+    AttachNumber(black);
+    settings.标签5->ensurePolished();
+    const QColor blackLabel = settings.标签5->palette().color(QPalette::WindowText);
+    QCOMPARE(blackLabel, SheetColour(black, QStringLiteral("QLabel")));
+    QVERIFY(woodLabel != blackLabel);
+    QCOMPARE(SkinEngine::AttachedResource(), SkinCatalogue()[black].resource.toByteArray());
+    // The wood skin's images went with it; the black skin's are there.
+    QVERIFY(qApp->styleSheet().contains(QStringLiteral("/she/black/")));
+    QVERIFY(QImage(QStringLiteral(":/she/black/down.png")).width() > 0);
+    QVERIFY(QImage(QStringLiteral(":/she/wood/down.png")).isNull());
+}
+
+void SkinsTest::anEmptyResourceBringsBackThePlatformLook() {
+    TempProgramDir dir;
+    RecordingSpeech speech;
+    Attach({});
+    const QPalette platformPalette = QApplication::palette();
+    MainWindow window(speech); // attaches the stored skin: none stored, so 默认皮肤
+    QVERIFY(!qApp->styleSheet().isEmpty());
+    Attach({});
+    QVERIFY(qApp->styleSheet().isEmpty());
+    QVERIFY(SkinEngine::AttachedResource().isEmpty());
+    QCOMPARE(QApplication::palette(), platformPalette);
+
+    // A null address with length 0 is the program's way of passing "none".
+    AttachNumber(12);
+    QCOMPARE(SkinEngine::AttachResource(nullptr, 0, "", 0, 0, 0), 1);
+    QVERIFY(qApp->styleSheet().isEmpty());
+}
+
+void SkinsTest::aResourceThatIsNoSkinChangesNothing() {
+    AttachNumber(26);
+    const QString sheet = qApp->styleSheet();
+    for (const QByteArray &junk : {QByteArray("SHE.not a skin"), QByteArray(".SH"),
+                                   QByteArray(".SHE\nname x\npalette\nWindow nocolour\nsheet\n")}) {
+        QCOMPARE(SkinEngine::AttachResource(reinterpret_cast<const unsigned char *>(junk.data()),
+                                            std::int32_t(junk.size()), "", 0, 0, 0),
+                 0);
+        QCOMPARE(qApp->styleSheet(), sheet);
+    }
+}
+
+void SkinsTest::screenshotsOfBothWindowsDifferFromSkinToSkin() {
+    if (QGuiApplication::platformName() != QStringLiteral("xcb"))
+        QSKIP("needs the X server of scripts/test-env");
+    TempProgramDir dir;
+    RecordingSpeech speech;
+    MainWindow main(speech);
+    main.setWindowOpacity(1.0);
+    main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    SettingsWindow *settings = ShowSettingsWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(settings));
+
+    QList<int> numbers = {0, 5, 8, 26, 12, 13};
+    if (!ShotFolder().isEmpty()) {
+        for (int number = 0; number < SkinCount; ++number) {
+            if (!numbers.contains(number))
+                numbers << number;
+        }
+    }
+    std::map<int, QImage> mainShots;
+    for (int number : numbers) {
+        SelectSkin(number);
+        AttachCurrentSkin();
+        settings->组合框1->setCurrentIndex(number);
+        QTest::qWait(50);
+        const QImage shot = main.grab().toImage();
+        mainShots[number] = shot;
+        const QString tag =
+            QStringLiteral("%1-%2").arg(number, 2, 10, QChar(u'0')).arg(SkinNames[number]);
+        SaveShot(shot, QStringLiteral("main-%1.png").arg(tag));
+        SaveShot(settings->grab().toImage(), QStringLiteral("settings-%1.png").arg(tag));
+        if (!ShotFolder().isEmpty()) {
+            settings->组合框1->showPopup();
+            QTest::qWait(50);
+            SaveShot(settings->组合框1->view()->window()->grab().toImage(),
+                     QStringLiteral("popup-%1.png").arg(tag));
+            settings->组合框1->hidePopup();
+        }
+    }
+    // The four looks people name first are told apart at a glance: between any two of
+    // them, all that surrounds the text box changes (at least a fifth of the window;
+    // "可爱粉白" keeps a white text box like "默认皮肤", the dark and wooden ones change
+    // nearly every pixel).
+    const int named[] = {0, 5, 8, 26};
+    for (int a : named) {
+        for (int b : named) {
+            if (a < b)
+                QVERIFY2(ChangedShare(mainShots[a], mainShots[b]) > 0.2,
+                         qPrintable(SkinNames[a] + u'/' + SkinNames[b]));
+        }
+    }
+    settings->close();
+}
+
+QTEST_MAIN(SkinsTest)
+#include "test_skins.moc"

@@ -1,0 +1,258 @@
+// The reading volume on the real system mixer: the ALSA simple mixer of the private sound
+// server that scripts/test-env starts, read back with pactl; and, in a child process
+// whose ALSA finds neither a sound server nor a card, the mixer that cannot be opened.
+#include "app/MainWindow.h"
+#include "platform/IniFile.h"
+#include "platform/Mixer.h"
+#include "settings/ReadingVolume.h"
+#include "settings/SettingsWindow.h"
+#include "support/RecordingSpeech.h"
+#include "support/ScriptedDialogs.h"
+#include "support/SinkRecorder.h"
+#include "support/TempProgramDir.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSlider>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+// Set in the environment of the child that runs without any sound server or card.
+constexpr const char *NoSoundChildVariable = "TOVIK_TEST_NO_SOUND_CHILD";
+
+// The sink's volume on each channel, on its own 0..65536 scale.
+QList<int> SinkVolumes() {
+    QProcess pactl;
+    pactl.start(QStringLiteral("pactl"),
+                {QStringLiteral("get-sink-volume"), SinkRecorder::SinkName()});
+    if (!pactl.waitForFinished(5000))
+        return {};
+    QList<int> volumes;
+    static const QRegularExpression channel(QStringLiteral(":\\s*(\\d+)\\s*/"));
+    for (const auto &match : channel.globalMatch(QString::fromUtf8(pactl.readAllStandardOutput())))
+        volumes << match.captured(1).toInt();
+    return volumes;
+}
+
+bool SetSinkVolume(int volume) {
+    return QProcess::execute(QStringLiteral("pactl"),
+                             {QStringLiteral("set-sink-volume"), SinkRecorder::SinkName(),
+                              QString::number(volume)}) == 0;
+}
+
+// Whether every channel shows `level` of 0..65535, within one step of the sink's scale.
+bool SinkShowsLevel(int level) {
+    const QList<int> volumes = SinkVolumes();
+    if (volumes.size() < 2)
+        return false;
+    const double expected = level * 65536.0 / 65535.0;
+    for (int volume : volumes) {
+        if (std::abs(volume - expected) > 1.0)
+            return false;
+    }
+    return true;
+}
+
+QString Describe(const QList<int> &volumes) {
+    QStringList parts;
+    for (int volume : volumes)
+        parts << QString::number(volume);
+    return QStringLiteral("sink volumes: ") + parts.join(u',');
+}
+
+} // namespace
+
+class VolumeTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void cleanupTestCase();
+    void sliderSetsTheSinkVolume_data();
+    void sliderSetsTheSinkVolume();
+    void startUpAppliesTheStoredVolumeToTheSink_data();
+    void startUpAppliesTheStoredVolumeToTheSink();
+    void realMixerMapsTheScaleOntoTheElementsRange_data();
+    void realMixerMapsTheScaleOntoTheElementsRange();
+    void withoutSoundServerOrCardTheBoxShowsAndLabelAndFileFollow();
+
+private:
+    bool haveSink_ = false;
+    QList<int> sinkBefore_;
+};
+
+void VolumeTest::initTestCase() {
+    if (qEnvironmentVariableIsSet(NoSoundChildVariable))
+        return;
+    haveSink_ = !SinkRecorder::SinkName().isEmpty();
+    if (haveSink_)
+        sinkBefore_ = SinkVolumes();
+}
+
+void VolumeTest::cleanupTestCase() {
+    // Other tests record from the same sink: leave it as it was found.
+    if (haveSink_ && !sinkBefore_.isEmpty())
+        SetSinkVolume(sinkBefore_.first());
+}
+
+void VolumeTest::sliderSetsTheSinkVolume_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<int>("level");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("position 1") << int(Qt::Key_Home) << 1 << 0 << "0";
+    QTest::newRow("position 51") << int(Qt::Key_PageUp) << 51 << 32500 << "50";
+    QTest::newRow("position 101") << int(Qt::Key_End) << 101 << 65000 << "100";
+}
+
+void VolumeTest::sliderSetsTheSinkVolume() {
+    QFETCH(int, key);
+    QFETCH(int, position);
+    QFETCH(int, level);
+    QFETCH(QString, stored);
+    if (!haveSink_)
+        QSKIP("no private sound server (run under scripts/test-env)");
+    TempProgramDir dir;
+    IniFile::Write(dir.file("Quenra.ini"), "Sound", "size", "45"); // the slider opens at 46
+    Mixers::SetFactory({});
+    ScriptedDialogs dialogs;
+    RecordingSpeech speech;
+    MainWindow main(speech);
+    QTRY_VERIFY(SinkShowsLevel(45 * 650));
+    QVERIFY(SetSinkVolume(12345));
+
+    QTest::mouseClick(main.按钮4, Qt::LeftButton);
+    SettingsWindow *window = OpenSettingsWindow();
+    QVERIFY(window);
+    QCOMPARE(window->滑块条1->value(), 46);
+    QTest::keyClick(window->滑块条1, Qt::Key(key)); // PageUp: 46 + 5
+    QCOMPARE(window->滑块条1->value(), position);
+
+    QTRY_VERIFY2(SinkShowsLevel(level), qPrintable(Describe(SinkVolumes())));
+    QCOMPARE(window->标签3->text(), QStringLiteral("当前音量：") + stored);
+    QCOMPARE(IniFile::Read(dir.file("Quenra.ini"), "Sound", "size"), stored);
+    QVERIFY(dialogs.boxes.isEmpty());
+    delete window;
+}
+
+void VolumeTest::startUpAppliesTheStoredVolumeToTheSink_data() {
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<int>("level");
+    QTest::newRow("no settings") << QString() << 0;
+    QTest::newRow("50") << "50" << 32500;
+    QTest::newRow("100") << "100" << 65000;
+    QTest::newRow("500 held at 100") << "500" << 65000;
+    QTest::newRow("-20 held at 0") << "-20" << 0;
+}
+
+void VolumeTest::startUpAppliesTheStoredVolumeToTheSink() {
+    QFETCH(QString, stored);
+    QFETCH(int, level);
+    if (!haveSink_)
+        QSKIP("no private sound server (run under scripts/test-env)");
+    TempProgramDir dir;
+    if (!stored.isNull())
+        IniFile::Write(dir.file("Quenra.ini"), "Sound", "size", stored);
+    Mixers::SetFactory({});
+    QVERIFY(SetSinkVolume(12345));
+    ScriptedDialogs dialogs;
+    RecordingSpeech speech;
+    MainWindow main(speech);
+    QTRY_VERIFY2(SinkShowsLevel(level), qPrintable(Describe(SinkVolumes())));
+    QVERIFY(dialogs.boxes.isEmpty());
+}
+
+void VolumeTest::realMixerMapsTheScaleOntoTheElementsRange_data() {
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("second");
+    QTest::addColumn<QList<int>>("sink"); // on the sink's own 0..65536 scale
+    QTest::newRow("0") << 0 << 0 << QList<int>{0, 0};
+    QTest::newRow("top of the scale") << 65535 << 65535 << QList<int>{65536, 65536};
+    QTest::newRow("channels apart") << 13107 << 52428 << QList<int>{13107, 52429};
+    QTest::newRow("beyond the scale held") << 70000 << -5 << QList<int>{65536, 0};
+}
+
+void VolumeTest::realMixerMapsTheScaleOntoTheElementsRange() {
+    QFETCH(int, first);
+    QFETCH(int, second);
+    QFETCH(QList<int>, sink);
+    if (!haveSink_)
+        QSKIP("no private sound server (run under scripts/test-env)");
+    const std::unique_ptr<Mixer> mixer = Mixers::CreateAlsa();
+    QCOMPARE(mixer->MixerOpen(1), 0); // no other line than the master output
+    QVERIFY(mixer->MixerOpen(Mixer::MasterLine) != 0);
+    mixer->MixerSetLevels(first, second);
+    mixer->MixerFinish(2);
+    QTRY_COMPARE(SinkVolumes(), sink);
+}
+
+void VolumeTest::withoutSoundServerOrCardTheBoxShowsAndLabelAndFileFollow() {
+    if (!qEnvironmentVariableIsSet(NoSoundChildVariable)) {
+        // ALSA reads only an empty configuration (so it knows no device and no sound
+        // server plugin) and PulseAudio finds no server either.
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString config = folder.filePath(QStringLiteral("alsa.conf"));
+        QFile empty(config);
+        QVERIFY(empty.open(QIODevice::WriteOnly));
+        empty.close();
+        QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("runtime")));
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove(QStringLiteral("PULSE_SERVER"));
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), folder.filePath("runtime"));
+        environment.insert(QStringLiteral("ALSA_CONFIG_PATH"), config);
+        environment.insert(QStringLiteral("PULSE_AUTOSPAWN"), QStringLiteral("no"));
+        environment.insert(QString::fromLatin1(NoSoundChildVariable), QStringLiteral("1"));
+        QProcess child;
+        child.setProcessEnvironment(environment);
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        child.start(QCoreApplication::applicationFilePath(),
+                    {QString::fromLatin1(QTest::currentTestFunction())});
+        QVERIFY(child.waitForFinished(60000));
+        const QString output = QString::fromUtf8(child.readAll());
+        QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0,
+                 qPrintable(output));
+        QVERIFY2(output.contains(QStringLiteral("PASS   : VolumeTest::") +
+                                 QString::fromLatin1(QTest::currentTestFunction())),
+                 qPrintable(output));
+        return;
+    }
+
+    // In the child: the real ALSA mixer cannot be opened here.
+    QCOMPARE(Mixers::CreateAlsa()->MixerOpen(Mixer::MasterLine), 0);
+    TempProgramDir dir;
+    IniFile::Write(dir.file("Quenra.ini"), "Sound", "size", "30");
+    Mixers::SetFactory({});
+    ScriptedDialogs dialogs;
+    RecordingSpeech speech;
+    MainWindow main(speech);
+    QCOMPARE(dialogs.boxes.size(), 1); // at start-up
+    QTest::mouseClick(main.按钮4, Qt::LeftButton);
+    SettingsWindow *window = OpenSettingsWindow();
+    QVERIFY(window);
+    QCOMPARE(window->滑块条1->value(), 31);
+    const int keys[] = {Qt::Key_Home, Qt::Key_End, Qt::Key_PageDown, Qt::Key_Left};
+    const int positions[] = {1, 101, 96, 95};
+    for (int i = 0; i < 4; ++i) {
+        QTest::keyClick(window->滑块条1, Qt::Key(keys[i]));
+        QCOMPARE(window->滑块条1->value(), positions[i]);
+        QCOMPARE(dialogs.boxes.size(), 2 + i);
+        QCOMPARE(window->标签3->text(), VolumeText(positions[i] - 1));
+        QCOMPARE(IniFile::Read(dir.file("Quenra.ini"), "Sound", "size"),
+                 QString::number(positions[i] - 1));
+    }
+    for (const ScriptedDialogs::ShownBox &box : dialogs.boxes) {
+        QCOMPARE(box.text, QStringLiteral("系统音量打开失败!,您可能听不到声音!"));
+        QVERIFY(box.title.isNull());
+        QCOMPARE(box.flags, 0x30u);
+    }
+    delete window;
+}
+
+QTEST_MAIN(VolumeTest)
+#include "test_volume.moc"
