@@ -7,7 +7,9 @@ GlobalState &Globals() {
     return state;
 }
 
-void InitGlobalState() { Globals().SpeechObject = SpeechSynth::Create(); }
+void InitGlobalState() {
+    Globals().SpeechObject = SpeechSynth::Create();
+}
 
 void ReleaseGlobalState() {
     if (Globals().SpeechObject) {

@@ -1,20 +1,37 @@
 #include "app/MainWindow.h"
 
+#include "app/Fade.h"
 #include "app/MainWindowInit.h"
+#include "layout/ExtraPanel.h"
 #include "platform/Fonts.h"
 #include "platform/ProductInfo.h"
+#include "settings/SettingsWindow.h"
+#include "speech/ReadAloud.h"
+#include "speech/ReadingSpeed.h"
+#include "speech/ReadingStatus.h"
+#include "speech/SpeechExport.h"
 #include "speech/SpeechSynth.h"
+#include "text/ClearRestore.h"
+#include "text/TextFiles.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QShortcut>
 #include <QSlider>
 #include <QTimer>
+
+// The library's resources must be registered explicitly: nothing else pulls them in
+// from a static library.
+static void InitResources() {
+    Q_INIT_RESOURCE(resources);
+}
 
 namespace {
 
@@ -26,8 +43,8 @@ Control *Declare(QWidget *window, const char *unitName, int left, int top, int w
     return control;
 }
 
-QPushButton *DeclareButton(QWidget *window, const char *unitName, const QString &caption,
-                           int left, int top, int width, int height) {
+QPushButton *DeclareButton(QWidget *window, const char *unitName, const QString &caption, int left,
+                           int top, int width, int height) {
     auto *button = Declare<QPushButton>(window, unitName, left, top, width, height);
     button->setText(caption);
     return button;
@@ -63,6 +80,11 @@ MainWindow::~MainWindow() = default;
 void MainWindow::DeclareControls() {
     setObjectName(QStringLiteral("主窗口"));
     setWindowTitle(QStringLiteral("Tovik朗读助手----") + ProductInfo::HomePage());
+    InitResources();
+    QIcon icon;
+    for (int size : {16, 32, 48, 128})
+        icon.addFile(QStringLiteral(":/icons/tovik-%1.png").arg(size), QSize(size, size));
+    setWindowIcon(icon);
     resize(548, 458);
     if (const QScreen *shown = screen())
         move(shown->availableGeometry().center() - rect().center());
@@ -71,7 +93,11 @@ void MainWindow::DeclareControls() {
     分组框2 = Declare<QGroupBox>(this, "分组框2", 72, 296, 296, 48);
     分组框1 = Declare<QGroupBox>(this, "分组框1", 368, 72, 80, 128);
     分组框1->setTitle(QStringLiteral("附加功能"));
-    分组框1->setStyleSheet(QStringLiteral("QGroupBox { color: rgb(0, 136, 255); }"));
+    // Through the palette rather than a style sheet of its own, so that a skin can give the
+    // caption a colour that reads well on its own background.
+    QPalette panelPalette = 分组框1->palette();
+    panelPalette.setColor(QPalette::WindowText, QColor(0, 136, 255));
+    分组框1->setPalette(panelPalette);
 
     文本 = Declare<QPlainTextEdit>(this, "文本", -4, 34, 534, 326);
     文本->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -123,10 +149,10 @@ void MainWindow::DeclareControls() {
     时钟2 = new QTimer(this);
     时钟2->setObjectName(QStringLiteral("时钟2"));
 
-    const QString textFilter = QStringLiteral(
-        "Quenra朗读文本-TXT|*.txt|Quenra记录文本-log|*.log|Quenra字典文本-dic|*.dic|"
-        "Quenra批量处理-bat|*.bat|Quenra配置文本-ini|*.ini|Quenra安装信息-inf|*.inf|"
-        "Quenra层叠样式表-css|*.css");
+    const QString textFilter =
+        QStringLiteral("Quenra朗读文本-TXT|*.txt|Quenra记录文本-log|*.log|Quenra字典文本-dic|*.dic|"
+                       "Quenra批量处理-bat|*.bat|Quenra配置文本-ini|*.ini|Quenra安装信息-inf|*.inf|"
+                       "Quenra层叠样式表-css|*.css");
     const QString textExtensions = QStringLiteral(".txt|.log|.dic|.bat|.ini|.inf|.css");
     导入文本 = {FileDialogUnit::Kind::Open, QStringLiteral("请选择 Quenra朗读助手 TXT文件位置："),
                 textFilter, textExtensions, QString()};
@@ -142,11 +168,79 @@ void MainWindow::DeclareControls() {
 }
 
 void MainWindow::WireEvents() {
+    reading_ = {this, 文本, 助手, 标签1, 朗读, 停止, 速度};
+    connect(朗读, &QPushButton::clicked, this, [this] { OnReadClicked(reading_, speech_); });
+    connect(停止, &QPushButton::clicked, this, [this] { OnStopClicked(reading_, speech_); });
+    connect(速度, &QSlider::valueChanged, this, [this] { OnSpeedChanged(reading_, speech_); });
+    connect(导出, &QPushButton::clicked, this,
+            [this] { OnExportClicked(reading_, 声音, speech_); });
+    connect(文本, &QPlainTextEdit::textChanged, this,
+            [this] { RefreshReadingStatus(reading_, StatusTrigger::ContentChanged); });
+    setMouseTracking(true);
+    connect(时钟1, &QTimer::timeout, this, [this] { FadeInTick(*this); });
+    connect(时钟2, &QTimer::timeout, this, [this] { FadeOutTick(*this); });
+    connect(按钮4, &QPushButton::clicked, this, [] { ShowSettingsWindow(); });
+
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, &QWidget::close);
+
+    layout_ = {.window = this,
+               .文本 = 文本,
+               .标签1 = 标签1,
+               .助手 = 助手,
+               .标签2 = 标签2,
+               .按钮1 = 按钮1,
+               .按钮2 = 按钮2,
+               .分组框1 = 分组框1,
+               .按钮3 = 按钮3,
+               .按钮5 = 按钮5,
+               .按钮6 = 按钮6,
+               .按钮7 = 按钮7,
+               .按钮8 = 按钮8,
+               .按钮9 = 按钮9,
+               .朗读 = 朗读,
+               .停止 = 停止,
+               .按钮4 = 按钮4,
+               .导出 = 导出,
+               .标签3 = 标签3,
+               .速度 = 速度,
+               .分组框2 = 分组框2};
+    connect(按钮1, &QPushButton::clicked, this, [this] { OnImportClicked(this, 导入文本, *文本); });
+    connect(按钮9, &QPushButton::clicked, this,
+            [this] { OnExportTextClicked(this, 导出文本, *文本); });
+    connect(按钮6, &QPushButton::clicked, this, [this] { OnClearClicked(this, *文本); });
+    connect(按钮7, &QPushButton::clicked, this, [this] { OnRestoreClicked(*文本); });
+    connect(按钮2, &QPushButton::clicked, this, [this] { OnPanelToggleClicked(layout_); });
+    connect(按钮3, &QPushButton::clicked, this, &OnEjectClicked);
+    connect(按钮5, &QPushButton::clicked, this, &OnCloseTrayClicked);
+    connect(按钮8, &QPushButton::clicked, this, &OnHomePageClicked);
+}
+
+void MainWindow::resizeEvent(QResizeEvent *event) {
+    // Also the first sizing, when the window is shown: it never appears with its
+    // controls at their declared places.
+    ApplyMainLayout(layout_);
+    QWidget::resizeEvent(event);
+}
+
+void MainWindow::mouseMoveEvent(QMouseEvent *event) {
+    // Only the window's own surface counts, not a move over one of its controls.
+    if (!childAt(event->position().toPoint()))
+        RefreshReadingStatus(reading_, StatusTrigger::MouseMoved);
+    QWidget::mouseMoveEvent(event);
 }
 
 void MainWindow::closeEvent(QCloseEvent *event) {
-    speech_.Stop();
-    event->accept();
+    // Every way of closing (close box, Alt+F4, system menu, Esc) fades out first; the
+    // close goes through only once the sequence has asked for the window's destruction.
+    if (!destroying_)
+        OnMainWindowCloseRequest(*this);
+    event->setAccepted(destroying_);
+}
+
+void MainWindow::Destroy() {
+    destroying_ = true;
+    // Inside the close event that ran the sequence this does nothing: that close then
+    // goes through on its own.
+    close();
 }

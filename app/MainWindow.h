@@ -1,6 +1,9 @@
 #pragma once
 
+#include "layout/MainLayout.h"
 #include "platform/FileDialogs.h"
+#include "platform/Mixer.h"
+#include "speech/ReadingControls.h"
 
 #include <QWidget>
 
@@ -22,6 +25,13 @@ public:
     ~MainWindow() override;
 
     SpeechSynth &Speech() const { return speech_; }
+    const ReadingControls &Reading() const { return reading_; }
+
+    // The close sequence: once marked, further close requests are ignored; Destroy()
+    // finally closes the window for good (deleting it when WA_DeleteOnClose is set).
+    bool IsClosing() const { return closing_; }
+    void MarkClosing() { closing_ = true; }
+    void Destroy();
 
     QPlainTextEdit *文本;
     QLabel *标签1;
@@ -48,13 +58,21 @@ public:
     FileDialogUnit 导入文本;
     FileDialogUnit 导出文本;
     FileDialogUnit 声音;
+    // Used once, at start-up, to apply the stored reading volume.
+    std::unique_ptr<Mixer> 系统音量1 = Mixers::Create();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void DeclareControls();
     void WireEvents();
 
     SpeechSynth &speech_;
+    ReadingControls reading_;
+    MainLayoutControls layout_{};
+    bool closing_ = false;
+    bool destroying_ = false;
 };

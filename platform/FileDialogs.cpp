@@ -43,7 +43,8 @@ QStringList NameFilters(const QString &filter) {
     const QStringList parts = filter.split(u'|');
     QStringList filters;
     for (qsizetype i = 0; i + 1 < parts.size(); i += 2)
-        filters << QStringLiteral("%1 (%2)").arg(parts[i], QString(parts[i + 1]).replace(u';', u' '));
+        filters << QStringLiteral("%1 (%2)").arg(parts[i],
+                                                 QString(parts[i + 1]).replace(u';', u' '));
     return filters;
 }
 
@@ -56,6 +57,8 @@ bool Show(QWidget *parent, FileDialogUnit &unit) {
     return true;
 }
 
-void SetPresenter(Presenter presenter) { CurrentPresenter() = std::move(presenter); }
+void SetPresenter(Presenter presenter) {
+    CurrentPresenter() = std::move(presenter);
+}
 
 } // namespace FileDialogs

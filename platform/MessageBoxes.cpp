@@ -48,7 +48,9 @@ Answer ShowReal(QWidget *parent, const QString &text, const QString &title, unsi
 
 } // namespace
 
-QString DefaultTitle() { return QStringLiteral("Tovik朗读助手"); }
+QString DefaultTitle() {
+    return QStringLiteral("Tovik朗读助手");
+}
 
 Answer Show(QWidget *parent, const QString &text, const QString &title, unsigned flags) {
     if (CurrentPresenter())
@@ -56,6 +58,8 @@ Answer Show(QWidget *parent, const QString &text, const QString &title, unsigned
     return ShowReal(parent, text, title, flags);
 }
 
-void SetPresenter(Presenter presenter) { CurrentPresenter() = std::move(presenter); }
+void SetPresenter(Presenter presenter) {
+    CurrentPresenter() = std::move(presenter);
+}
 
 } // namespace MessageBoxes

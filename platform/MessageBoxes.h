@@ -29,8 +29,8 @@ QString DefaultTitle();
 // means "no title of its own".
 Answer Show(QWidget *parent, const QString &text, const QString &title, unsigned flags);
 
-using Presenter = std::function<Answer(QWidget *parent, const QString &text,
-                                       const QString &title, unsigned flags)>;
+using Presenter = std::function<Answer(QWidget *parent, const QString &text, const QString &title,
+                                       unsigned flags)>;
 // Replaces the real boxes (tests); an empty presenter restores them.
 void SetPresenter(Presenter presenter);
 

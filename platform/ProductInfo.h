@@ -6,8 +6,14 @@
 // Placeholders under example.org: they belong to nobody.
 namespace ProductInfo {
 
-inline QString HomePage() { return QStringLiteral("https://tovik.example.org/"); }
-inline QString ContactEmail() { return QStringLiteral("tovik@example.org"); }
-inline QString ContactPhone() { return QStringLiteral("000-0000-0000"); }
+inline QString HomePage() {
+    return QStringLiteral("https://tovik.example.org/");
+}
+inline QString ContactEmail() {
+    return QStringLiteral("tovik@example.org");
+}
+inline QString ContactPhone() {
+    return QStringLiteral("000-0000-0000");
+}
 
 } // namespace ProductInfo

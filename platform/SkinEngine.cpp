@@ -124,6 +124,8 @@ QByteArray AttachedResource() {
     return State().attached;
 }
 
-void SetAttachObserver(AttachObserver observer) { Observer() = std::move(observer); }
+void SetAttachObserver(AttachObserver observer) {
+    Observer() = std::move(observer);
+}
 
 } // namespace SkinEngine

@@ -9,4 +9,6 @@ QString ContentOf(const QPlainTextEdit &box) {
     return content;
 }
 
-bool IsContentEmpty(const QPlainTextEdit &box) { return box.document()->isEmpty(); }
+bool IsContentEmpty(const QPlainTextEdit &box) {
+    return box.document()->isEmpty();
+}

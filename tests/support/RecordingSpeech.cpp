@@ -53,11 +53,15 @@ std::shared_ptr<FileRenderJob> RecordingSpeech::StartSpeakToFile(int, const QStr
     return std::make_shared<FinishedJob>(nextRenderSucceeds);
 }
 
-void RecordingSpeech::Stop() { calls << QStringLiteral("Stop"); }
+void RecordingSpeech::Stop() {
+    calls << QStringLiteral("Stop");
+}
 
 void RecordingSpeech::SetRate(int newRate) {
     calls << QStringLiteral("SetRate:%1").arg(newRate);
     rate = newRate;
 }
 
-void RecordingSpeech::Destroy() { calls << QStringLiteral("Destroy"); }
+void RecordingSpeech::Destroy() {
+    calls << QStringLiteral("Destroy");
+}

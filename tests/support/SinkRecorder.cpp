@@ -6,7 +6,9 @@
 
 #include <cmath>
 
-QString SinkRecorder::SinkName() { return qEnvironmentVariable("TOVIK_TEST_SINK"); }
+QString SinkRecorder::SinkName() {
+    return qEnvironmentVariable("TOVIK_TEST_SINK");
+}
 
 bool SinkRecorder::Start() {
     process_.start(QStringLiteral("parec"),

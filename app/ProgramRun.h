@@ -1,0 +1,12 @@
+#pragma once
+
+#include <functional>
+
+class MainWindow;
+class QApplication;
+
+// Runs the program: creates the run's values, shows the main window, dispatches events
+// until the main window is gone (whatever other window is still open), then releases
+// everything. `beforeShow` sees the window once created (measurements). Returns the
+// exit code.
+int RunProgram(QApplication &application, const std::function<void(MainWindow &)> &beforeShow = {});

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/TrayNotify.h"
+
+class MainWindow;
+
+// The notification-area icon's record, kept for the whole run.
+extern TrayNotify::Record TrayIcon;
+
+constexpr unsigned TrayCallbackMessage = 12345;
+
+// Adds the icon with its tooltip and shows the welcome balloon once. From then on the
+// icon is put back (without balloon) whenever a notification area appears anew, and
+// removed when the main window is destroyed. Clicks on it do nothing.
+void InstallTrayIcon(MainWindow &window);
+
+// What the window does when a notification area has been created anew.
+void OnTaskbarCreated();
+// What the window does when it is destroyed.
+void OnMainWindowDestroyed();

@@ -1,0 +1,22 @@
+// Start-up of the real program, up to its main window first exposed on screen (fading
+// in or not): the entry's own steps, then "mapped" and an immediate exit.
+#include "ExposeReporter.h"
+#include "app/MainWindow.h"
+#include "app/ProgramRun.h"
+#include "app/Translations.h"
+#include "platform/FontWarmUp.h"
+
+#include <QApplication>
+#include <QWindow>
+
+int main(int argc, char *argv[]) {
+    FontWarmUp fonts;
+    QApplication application(argc, argv);
+    fonts.Finish();
+    InstallChineseTranslations(application);
+    ExposeReporter reporter;
+    return RunProgram(application, [&reporter](MainWindow &window) {
+        window.winId();
+        window.windowHandle()->installEventFilter(&reporter);
+    });
+}

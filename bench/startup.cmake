@@ -1,0 +1,6 @@
+add_executable(probe_empty_window probe_empty_window.cpp)
+target_link_libraries(probe_empty_window PRIVATE Qt6::Widgets)
+add_executable(probe_main_window probe_main_window.cpp)
+target_link_libraries(probe_main_window PRIVATE tovikcore)
+add_executable(bench_startup bench_startup.cpp)
+target_link_libraries(bench_startup PRIVATE Qt6::Core)

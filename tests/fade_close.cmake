@@ -1,0 +1,1 @@
+tovik_add_test(test_fade_close test_fade_close.cpp SCREEN)

@@ -1,0 +1,1 @@
+tovik_add_test(test_startup test_startup.cpp)

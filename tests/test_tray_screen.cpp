@@ -1,0 +1,87 @@
+// The tray icon on a real X server with a real notification area (trayer): it docks with
+// its tooltip, comes back when the tray program is restarted, and leaves with the window.
+#include "app/MainWindow.h"
+#include "platform/TrayNotify.h"
+#include "support/RecordingSpeech.h"
+#include "support/TempProgramDir.h"
+
+#include <QGuiApplication>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QSystemTrayIcon>
+#include <QTest>
+
+namespace {
+
+// trayer is a small stand-alone notification area for X.
+class Tray {
+public:
+    ~Tray() { Stop(); }
+    bool Start() {
+        process_.start(QStringLiteral("trayer"),
+                       {QStringLiteral("--edge"), QStringLiteral("top"), QStringLiteral("--align"),
+                        QStringLiteral("right"), QStringLiteral("--widthtype"),
+                        QStringLiteral("pixel"), QStringLiteral("--width"), QStringLiteral("120")});
+        return process_.waitForStarted(5000);
+    }
+    void Stop() {
+        if (process_.state() == QProcess::NotRunning)
+            return;
+        process_.terminate();
+        if (!process_.waitForFinished(3000))
+            process_.kill();
+        process_.waitForFinished(3000);
+    }
+
+private:
+    QProcess process_;
+};
+
+bool Docked(QSystemTrayIcon *icon) {
+    return icon && icon->isVisible() && icon->geometry().width() > 0;
+}
+
+} // namespace
+
+class TrayScreenTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void iconDocksComesBackAndLeavesWithTheWindow();
+};
+
+void TrayScreenTest::iconDocksComesBackAndLeavesWithTheWindow() {
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        QSKIP("needs an X server (run under scripts/test-env)");
+    if (QStandardPaths::findExecutable(QStringLiteral("trayer")).isEmpty())
+        QSKIP("trayer is not installed");
+    Tray tray;
+    QVERIFY(tray.Start());
+    QTRY_VERIFY_WITH_TIMEOUT(TrayNotify::IsTrayAvailable(), 10000);
+
+    TempProgramDir dir;
+    RecordingSpeech speech;
+    auto *window = new MainWindow(speech);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->show();
+    QPointer<QSystemTrayIcon> icon = window->findChild<QSystemTrayIcon *>();
+    QVERIFY(icon);
+    QCOMPARE(icon->toolTip(), QStringLiteral("Oskel"));
+    QTRY_VERIFY_WITH_TIMEOUT(Docked(icon), 10000);
+
+    // The tray program goes away and comes back: the icon docks again.
+    tray.Stop();
+    QTRY_VERIFY_WITH_TIMEOUT(!TrayNotify::IsTrayAvailable(), 10000);
+    QVERIFY(tray.Start());
+    QTRY_VERIFY_WITH_TIMEOUT(TrayNotify::IsTrayAvailable(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(Docked(window->findChild<QSystemTrayIcon *>()), 10000);
+    icon = window->findChild<QSystemTrayIcon *>();
+    QCOMPARE(icon->toolTip(), QStringLiteral("Oskel"));
+
+    QPointer<MainWindow> guard(window);
+    window->close();
+    QTRY_VERIFY_WITH_TIMEOUT(guard.isNull(), 5000);
+    QVERIFY(icon.isNull());
+}
+
+QTEST_MAIN(TrayScreenTest)
+#include "test_tray_screen.moc"

@@ -1,0 +1,1 @@
+tovik_add_test(test_tray_screen test_tray_screen.cpp SCREEN)
