@@ -1,0 +1,83 @@
+// The status line's refresh with a 20 MB text in the box: it runs at every keystroke and
+// every mouse move over the window, so it must cost nothing like the text's size.
+#include "app/MainWindow.h"
+#include "platform/Mixer.h"
+#include "platform/ProgramDirectory.h"
+#include "speech/ReadingSpeed.h"
+#include "speech/ReadingStatus.h"
+#include "speech/SpeechSynth.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QSlider>
+#include <QTemporaryDir>
+
+#include <cstdio>
+
+namespace {
+
+// The window needs an engine; this one does nothing.
+class SilentSpeech : public SpeechSynth {
+public:
+    bool Prepare() override { return true; }
+    QStringList ListVoices() override { return {QStringLiteral("普通话（男声）")}; }
+    void SelectVoice(const QString &) override {}
+    void Speak(int, const QString &) override {}
+    std::shared_ptr<FileRenderJob> StartSpeakToFile(int, const QString &,
+                                                    const QString &) override {
+        return nullptr;
+    }
+    void Stop() override {}
+    void SetRate(int) override {}
+    void Destroy() override {}
+};
+
+// Each call starts from the slider's own speed text, the caption both lists replace, so
+// every call compares, tests the reading state and asks whether the text is empty.
+double MicrosecondsPerCall(const ReadingControls &controls, StatusTrigger trigger) {
+    constexpr int Calls = 20000;
+    const QString speedText = SpeedText(controls.速度->value());
+    QElapsedTimer clock;
+    clock.start();
+    for (int i = 0; i < Calls; ++i) {
+        controls.标签1->setText(speedText);
+        RefreshReadingStatus(controls, trigger);
+    }
+    return clock.nsecsElapsed() / 1000.0 / Calls;
+}
+
+// Nor should the measurement touch the machine's volume.
+class SilentMixer : public Mixer {
+public:
+    int MixerOpen(int) override { return 1; }
+    void MixerSetLevels(int, int) override {}
+    int MixerFinish(int) override { return 1; }
+};
+
+} // namespace
+
+int main(int argc, char *argv[]) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    QTemporaryDir folder;
+    ProgramDirectory::Override(folder.path());
+    Mixers::SetFactory([] { return std::make_unique<SilentMixer>(); });
+    SilentSpeech speech;
+    MainWindow window(speech);
+    const QString sentence = QStringLiteral("今天天气很好，我们一起去公园散步。\n");
+    window.文本->setPlainText(sentence.repeated(20 * 1024 * 1024 / sentence.toUtf8().size()));
+
+    std::printf("%-52s %10s %10s %s\n", "RefreshReadingStatus, 20 MB text", "us/call", "goal", "");
+    bool pass = true;
+    for (auto [name, trigger] : {std::pair{"after a text change", StatusTrigger::ContentChanged},
+                                 std::pair{"after a mouse move", StatusTrigger::MouseMoved}}) {
+        const double micros = MicrosecondsPerCall(window.Reading(), trigger);
+        const bool ok = micros < 1000.0;
+        pass = pass && ok;
+        std::printf("  %-50s %10.2f %10s %s\n", name, micros, "< 1000", ok ? "PASS" : "FAIL");
+    }
+    ProgramDirectory::Override(QString());
+    return pass ? 0 : 1;
+}

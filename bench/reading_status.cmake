@@ -1,0 +1,2 @@
+add_executable(bench_reading_status bench_reading_status.cpp)
+target_link_libraries(bench_reading_status PRIVATE tovikcore)
