@@ -1,5 +1,7 @@
 #include "app/GlobalState.h"
 
+#include "app/TrayIcon.h"
+#include "settings/Skins.h"
 #include "speech/SpeechSynth.h"
 
 GlobalState &Globals() {
@@ -16,4 +18,7 @@ void ReleaseGlobalState() {
         Globals().SpeechObject->Destroy();
         Globals().SpeechObject.reset();
     }
+    CurrentSkin().clear();
+    // The icon itself left with the main window; only its record remains.
+    TrayIcon = {};
 }

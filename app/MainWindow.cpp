@@ -3,6 +3,7 @@
 #include "app/Fade.h"
 #include "app/MainWindowInit.h"
 #include "layout/ExtraPanel.h"
+#include "platform/ControlDeclaration.h"
 #include "platform/Fonts.h"
 #include "platform/ProductInfo.h"
 #include "settings/SettingsWindow.h"
@@ -34,31 +35,6 @@ static void InitResources() {
 }
 
 namespace {
-
-template <class Control>
-Control *Declare(QWidget *window, const char *unitName, int left, int top, int width, int height) {
-    auto *control = new Control(window);
-    control->setObjectName(QString::fromUtf8(unitName));
-    control->setGeometry(left, top, width, height);
-    return control;
-}
-
-QPushButton *DeclareButton(QWidget *window, const char *unitName, const QString &caption, int left,
-                           int top, int width, int height) {
-    auto *button = Declare<QPushButton>(window, unitName, left, top, width, height);
-    button->setText(caption);
-    return button;
-}
-
-QLabel *DeclareLabel(QWidget *window, const char *unitName, const QString &caption, int left,
-                     int top, int width, int height, const QColor &colour) {
-    auto *label = Declare<QLabel>(window, unitName, left, top, width, height);
-    label->setText(caption);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    label->setPalette(palette);
-    return label;
-}
 
 void SetTextColours(QWidget *control, const QColor &text, const QColor &base) {
     QPalette palette = control->palette();

@@ -1,5 +1,6 @@
 #include "settings/SettingsWindow.h"
 
+#include "platform/ControlDeclaration.h"
 #include "platform/ProductInfo.h"
 #include "settings/SkinCatalogue.h"
 #include "settings/Skins.h"
@@ -19,28 +20,6 @@ namespace {
 QPointer<SettingsWindow> &TheWindow() {
     static QPointer<SettingsWindow> window;
     return window;
-}
-
-template <class Control>
-Control *Declare(QWidget *window, const char *unitName, int left, int top, int width, int height) {
-    auto *control = new Control(window);
-    control->setObjectName(QString::fromUtf8(unitName));
-    control->setGeometry(left, top, width, height);
-    return control;
-}
-
-QLabel *DeclareLabel(QWidget *window, const char *unitName, const QString &caption, int left,
-                     int top, int width, int height) {
-    auto *label = Declare<QLabel>(window, unitName, left, top, width, height);
-    label->setText(caption);
-    return label;
-}
-
-QPushButton *DeclareButton(QWidget *window, const char *unitName, const QString &caption, int left,
-                           int top, int width, int height) {
-    auto *button = Declare<QPushButton>(window, unitName, left, top, width, height);
-    button->setText(caption);
-    return button;
 }
 
 QString SupportText() {
