@@ -31,8 +31,8 @@ inline QPushButton *DeclareButton(QWidget *window, const char *unitName, const Q
 
 // A label with its caption; given a colour, the caption is drawn in it (through the
 // label's palette), otherwise the palette is left alone.
-inline QLabel *DeclareLabel(QWidget *window, const char *unitName, const QString &caption,
-                            int left, int top, int width, int height,
+inline QLabel *DeclareLabel(QWidget *window, const char *unitName, const QString &caption, int left,
+                            int top, int width, int height,
                             const std::optional<QColor> &colour = std::nullopt) {
     auto *label = Declare<QLabel>(window, unitName, left, top, width, height);
     label->setText(caption);

@@ -5,6 +5,7 @@
 #include "platform/IniFile.h"
 #include "platform/NumberText.h"
 #include "platform/ProgramDirectory.h"
+#include "support/TestFiles.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -26,19 +27,6 @@ namespace {
 // directory; "without-app" prints it before any application object exists.
 constexpr const char *kPrintDirectoryVariable = "TOVIK_TEST_PRINT_PROGRAM_DIRECTORY";
 
-QByteArray ReadBytes(const QString &path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
-}
-
-void WriteBytes(const QString &path, const QByteArray &bytes) {
-    QFile file(path);
-    QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(path));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
 // The file's lines without blank ones and without the blanks around them: what a
 // rewrite must keep, whatever blank lines it puts in between.
 QStringList ContentLines(const QByteArray &bytes) {
@@ -50,33 +38,6 @@ QStringList ContentLines(const QByteArray &bytes) {
     }
     return lines;
 }
-
-// A tmpfs for as long as the object lives. Mounting needs root; the caller skips
-// when it is not allowed.
-class Mount {
-public:
-    Mount(const QString &folder, const QString &size) : folder_(folder) {
-        QDir().mkpath(folder);
-        mounted_ = QProcess::execute(QStringLiteral("mount"),
-                                     {QStringLiteral("-t"), QStringLiteral("tmpfs"),
-                                      QStringLiteral("-o"), QStringLiteral("size=") + size,
-                                      QStringLiteral("tmpfs"), folder}) == 0;
-    }
-    ~Mount() {
-        if (mounted_)
-            QProcess::execute(QStringLiteral("umount"), {folder_});
-    }
-    bool mounted() const { return mounted_; }
-    bool makeReadOnly() {
-        return QProcess::execute(QStringLiteral("mount"),
-                                 {QStringLiteral("-o"), QStringLiteral("remount,ro"), folder_}) ==
-               0;
-    }
-
-private:
-    QString folder_;
-    bool mounted_ = false;
-};
 
 } // namespace
 
@@ -532,7 +493,7 @@ private Q_SLOTS:
         QFETCH(QString, expected);
 
         const QString installed = dir_->filePath(QStringLiteral("installed"));
-        Mount mount(installed, QStringLiteral("512m"));
+        TmpfsMount mount(installed, QStringLiteral("512m"));
         if (!mount.mounted())
             QSKIP("mounting a tmpfs is not permitted here");
         const QString executable = installed + "/test_settings_files";

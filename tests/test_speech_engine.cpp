@@ -6,6 +6,7 @@
 #include "speech/SentenceSplitter.h"
 #include "speech/VoiceCatalogue.h"
 #include "support/SinkRecorder.h"
+#include "support/TestFiles.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -565,13 +566,9 @@ void SpeechEngineTest::renderOntoAFullDiskFails() {
     const QString mountPoint = dir.filePath("small");
     QVERIFY(QDir(dir.path()).mkdir("small"));
     // 256 KiB hold about six seconds of speech; the text is much longer.
-    if (QProcess::execute("mount", {"-t", "tmpfs", "-o", "size=256k", "tovik-full", mountPoint}) !=
-        0)
+    TmpfsMount small(mountPoint, QStringLiteral("256k"));
+    if (!small.mounted())
         QSKIP("cannot mount a small tmpfs here (needs root)");
-    struct Unmount {
-        QString point;
-        ~Unmount() { QProcess::execute("umount", {point}); }
-    } unmount{mountPoint};
 
     const QString path = mountPoint + "/out.wav";
     auto engine = NewEngine();

@@ -4,31 +4,18 @@
 #include "platform/CodePage.h"
 #include "platform/IniFile.h"
 #include "platform/ProgramDirectory.h"
+#include "support/TestFiles.h"
 #include "text/TextBackup.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
 
 namespace {
-
-QByteArray ReadBytes(const QString &path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
-}
-
-void WriteBytes(const QString &path, const QByteArray &bytes) {
-    QFile file(path);
-    QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(path));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
 
 QStringList Entries(const QString &folder) {
     return QDir(folder).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden,
@@ -45,28 +32,6 @@ QString CommonChineseText() {
     }
     return CodePage::Decode(bytes);
 }
-
-// A tmpfs for as long as the object lives. Mounting needs root; the caller skips
-// when it is not allowed.
-class Mount {
-public:
-    Mount(const QString &folder, const QString &size) : folder_(folder) {
-        QDir().mkpath(folder);
-        mounted_ = QProcess::execute(QStringLiteral("mount"),
-                                     {QStringLiteral("-t"), QStringLiteral("tmpfs"),
-                                      QStringLiteral("-o"), QStringLiteral("size=") + size,
-                                      QStringLiteral("tmpfs"), folder}) == 0;
-    }
-    ~Mount() {
-        if (mounted_)
-            QProcess::execute(QStringLiteral("umount"), {folder_});
-    }
-    bool mounted() const { return mounted_; }
-
-private:
-    QString folder_;
-    bool mounted_ = false;
-};
 
 } // namespace
 
@@ -281,7 +246,7 @@ private Q_SLOTS:
 
     void fullDiskKeepsEarlierBackup() {
         const QString disk = dir_->filePath(QStringLiteral("disk"));
-        Mount mount(disk, QStringLiteral("512k"));
+        TmpfsMount mount(disk, QStringLiteral("512k"));
         if (!mount.mounted())
             QSKIP("mounting a tmpfs is not permitted here");
         QVERIFY(QDir(disk).mkdir(QStringLiteral("encounter")));

@@ -6,6 +6,7 @@
 #include "support/RecordingSpeech.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempProgramDir.h"
+#include "support/TestFiles.h"
 #include "text/TextFiles.h"
 
 #include <QDir>
@@ -17,8 +18,6 @@
 #include <QTest>
 
 #include <memory>
-
-#include <sys/mount.h>
 
 namespace {
 
@@ -34,19 +33,6 @@ const QByteArray Footer =
 const QByteArray GbkLangDu = QByteArray::fromHex("c0cab6c1");
 const QByteArray FourByteChar = QByteArray::fromHex("95328236");
 const QString FourByteText = QString::fromUcs4(U"\U00020000");
-
-void WriteFile(const QString &path, const QByteArray &bytes) {
-    QFile file(path);
-    QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(path));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
-QByteArray ReadFile(const QString &path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return "<unreadable>";
-    return file.readAll();
-}
 
 QByteArray Utf16(const QString &text, bool bigEndian) {
     QByteArray bytes;
@@ -68,24 +54,6 @@ int OpenDescriptorsOf(const QString &path) {
         count += QFile::symLinkTarget(descriptors.filePath(fd)) == target;
     return count;
 }
-
-// A tiny tmpfs, so that a write fails for want of room; unmounted when it goes.
-class FullDisk {
-public:
-    explicit FullDisk(const QString &path) : path_(QFile::encodeName(path)) {
-        QDir().mkpath(path);
-        mounted_ = ::mount("tmpfs", path_.constData(), "tmpfs", 0, "size=64k") == 0;
-    }
-    ~FullDisk() {
-        if (mounted_)
-            ::umount2(path_.constData(), MNT_DETACH);
-    }
-    bool mounted() const { return mounted_; }
-
-private:
-    QByteArray path_;
-    bool mounted_ = false;
-};
 
 // The real main window over a fresh program directory, with scripted dialogs.
 struct Workspace {
@@ -243,7 +211,7 @@ void TextFilesTest::importReplacesTheTextWithTheDecodedFile() {
     QFETCH(QString, expected);
     Workspace work;
     const QString path = work.dir.file(QStringLiteral("导入.txt"));
-    WriteFile(path, file);
+    WriteBytes(path, file);
     work.Text()->setPlainText(QStringLiteral("原来的内容"));
 
     work.Import(path);
@@ -306,7 +274,7 @@ void TextFilesTest::importReadsA50MegabyteFile() {
     const int lines = 50'000'000 / int(line.size()) + 1;
     Workspace work;
     const QString path = work.dir.file(QStringLiteral("长篇.txt"));
-    WriteFile(path, line.repeated(lines));
+    WriteBytes(path, line.repeated(lines));
     QVERIFY(QFileInfo(path).size() >= 50'000'000);
 
     work.Import(path);
@@ -334,7 +302,7 @@ void TextFilesTest::failedImportKeepsTheTextAndNamesTheFile() {
     QFETCH(QString, message);
     Workspace work;
     QDir(work.dir.path()).mkdir(QStringLiteral("文件夹"));
-    WriteFile(work.dir.file(QStringLiteral("普通文件.txt")), "abc");
+    WriteBytes(work.dir.file(QStringLiteral("普通文件.txt")), "abc");
     const QString path = QDir(work.dir.path()).filePath(relativePath);
     work.Text()->setPlainText(QStringLiteral("原来的内容"));
 
@@ -350,7 +318,7 @@ void TextFilesTest::failedImportKeepsTheTextAndNamesTheFile() {
 void TextFilesTest::cancelledImportChangesNothing() {
     Workspace work;
     const QString path = work.dir.file(QStringLiteral("a.txt"));
-    WriteFile(path, "first");
+    WriteBytes(path, "first");
     work.Import(path);
     const QFile *before = ImportFileHandle();
     work.Text()->setPlainText(QStringLiteral("edited"));
@@ -367,8 +335,8 @@ void TextFilesTest::importKeepsOnlyTheLatestFileOpen() {
     Workspace work;
     const QString first = work.dir.file(QStringLiteral("first.txt"));
     const QString second = work.dir.file(QStringLiteral("second.txt"));
-    WriteFile(first, "1");
-    WriteFile(second, "2");
+    WriteBytes(first, "1");
+    WriteBytes(second, "2");
 
     work.Import(first);
     QCOMPARE(OpenDescriptorsOf(first), 1);
@@ -406,14 +374,14 @@ void TextFilesTest::exportWritesHeaderTextAndFooter() {
     Workspace work;
     const QString path = work.dir.file(QStringLiteral("导出.txt"));
     if (!existing.isEmpty())
-        WriteFile(path, existing);
+        WriteBytes(path, existing);
     work.Text()->setPlainText(text);
 
     work.Export(path);
     QVERIFY(work.dialogs.boxes.isEmpty());
     QCOMPARE(Header.size(), 36);
     QCOMPARE(Footer.size(), 42 + 17);
-    QCOMPARE(ReadFile(path), Header + body + Footer);
+    QCOMPARE(ReadBytes(path), Header + body + Footer);
 }
 
 void TextFilesTest::exportOfAnImportedExportFramesItAgain() {
@@ -424,9 +392,9 @@ void TextFilesTest::exportOfAnImportedExportFramesItAgain() {
     work.Export(first);
     work.Import(first);
     work.Export(second);
-    QCOMPARE(ReadFile(second), Header + ReadFile(first) + Footer);
+    QCOMPARE(ReadBytes(second), Header + ReadBytes(first) + Footer);
     // "正文", CR LF, "第二行"
-    QCOMPARE(ReadFile(first), Header + QByteArray::fromHex("d5fdcec40d0ab5dab6fed0d0") + Footer);
+    QCOMPARE(ReadBytes(first), Header + QByteArray::fromHex("d5fdcec40d0ab5dab6fed0d0") + Footer);
 }
 
 void TextFilesTest::failedExportKeepsTheFileAndSaysSo_data() {
@@ -447,16 +415,18 @@ void TextFilesTest::failedExportKeepsTheFileAndSaysSo() {
     Workspace work;
     const QDir root(work.dir.path());
     root.mkdir(QStringLiteral("文件夹"));
-    WriteFile(root.filePath(QStringLiteral("普通文件.txt")), "abc");
-    std::unique_ptr<FullDisk> disk;
+    WriteBytes(root.filePath(QStringLiteral("普通文件.txt")), "abc");
+    std::unique_ptr<TmpfsMount> disk;
     if (fullDisk) {
-        disk = std::make_unique<FullDisk>(root.filePath(QStringLiteral("小盘")));
+        // A tiny tmpfs, so that a write fails for want of room.
+        disk = std::make_unique<TmpfsMount>(root.filePath(QStringLiteral("小盘")),
+                                            QStringLiteral("64k"));
         if (!disk->mounted())
             QSKIP("mounting a tmpfs is not permitted here");
     }
     const QString path = root.filePath(relativePath);
     if (!existing.isEmpty())
-        WriteFile(path, existing);
+        WriteBytes(path, existing);
     const QDir folder = QFileInfo(path).dir();
     const QStringList before = folder.entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
     // Far more than the 64 KiB the small disk holds.
@@ -469,7 +439,7 @@ void TextFilesTest::failedExportKeepsTheFileAndSaysSo() {
     QVERIFY2(box.text.contains(path), qPrintable(box.text));
     QCOMPARE(box.flags, unsigned(MessageBoxes::IconWarning));
     if (!existing.isEmpty())
-        QCOMPARE(ReadFile(path), existing);
+        QCOMPARE(ReadBytes(path), existing);
     QVERIFY(QFileInfo(root.filePath(QStringLiteral("文件夹"))).isDir());
     // No temporary file is left behind.
     QCOMPARE(folder.entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
@@ -562,10 +532,11 @@ void TextFilesTest::clearWithoutABackupKeepsTheText() {
     const QString encounter = work.dir.file(QStringLiteral("encounter"));
     if (obstacle == QStringLiteral("folder"))
         QVERIFY(QDir(encounter).mkdir(QStringLiteral("qvt.ini")));
-    std::unique_ptr<FullDisk> disk;
+    std::unique_ptr<TmpfsMount> disk;
     QString earlier;
     if (obstacle == QStringLiteral("full disk")) {
-        disk = std::make_unique<FullDisk>(encounter);
+        // A tiny tmpfs, so that a write fails for want of room.
+        disk = std::make_unique<TmpfsMount>(encounter, QStringLiteral("64k"));
         if (!disk->mounted())
             QSKIP("mounting a tmpfs is not permitted here");
         earlier = QStringLiteral("较早的备份");
