@@ -3,6 +3,7 @@
 #include "app/TrayIcon.h"
 #include "settings/Skins.h"
 #include "speech/SpeechSynth.h"
+#include "text/TextBackup.h"
 
 GlobalState &Globals() {
     static GlobalState state;
@@ -18,6 +19,7 @@ void ReleaseGlobalState() {
         Globals().SpeechObject->Destroy();
         Globals().SpeechObject.reset();
     }
+    WaitForTextBackups();
     CurrentSkin().clear();
     // The icon itself left with the main window; only its record remains.
     TrayIcon = {};

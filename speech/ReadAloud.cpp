@@ -28,7 +28,7 @@ void OnReadClicked(const ReadingControls &controls, SpeechSynth &speech) {
         controls.停止->setEnabled(true);
         controls.朗读->setEnabled(false);
     }
-    SaveTextBackup(ContentOf(*controls.文本));
+    SaveTextBackupInBackground(ContentOf(*controls.文本));
 }
 
 void OnStopClicked(const ReadingControls &controls, SpeechSynth &speech) {

@@ -49,6 +49,7 @@ class ReadingTest : public QObject {
 private Q_SLOTS:
     void readingSpeaksTheFramedContentAndStoresTheBackup_data();
     void readingSpeaksTheFramedContentAndStoresTheBackup();
+    void backupsOfReadingsLandInOrderWithOtherStores();
     void emptyTextIsNotReadButStillBackedUp();
     void noVoiceShowsItsMessageAndKeepsTheBackup();
     void stopEndsTheReading();
@@ -95,6 +96,24 @@ void ReadingTest::readingSpeaksTheFramedContentAndStoresTheBackup() {
     QVERIFY(f.window.停止->isEnabled());
     QCOMPARE(LoadTextBackup(), content);
     QVERIFY(f.dialogs.boxes.isEmpty());
+}
+
+void ReadingTest::backupsOfReadingsLandInOrderWithOtherStores() {
+    Fixture f;
+    // A large text: its store is still under way when the next one is asked for.
+    const QString novel = QStringLiteral("第一章 很长的小说。\n").repeated(200000);
+    f.window.文本->setPlainText(novel);
+    f.click(f.window.朗读);
+    f.click(f.window.停止);
+    f.window.文本->setPlainText(QStringLiteral("第二段"));
+    f.click(f.window.朗读);
+    QCOMPARE(LoadTextBackup(), QStringLiteral("第二段"));
+    // A store that must report its outcome comes after the ones in the background.
+    f.click(f.window.停止);
+    f.window.文本->setPlainText(novel);
+    f.click(f.window.朗读);
+    QVERIFY(SaveTextBackup(QStringLiteral("清空前")));
+    QCOMPARE(LoadTextBackup(), QStringLiteral("清空前"));
 }
 
 void ReadingTest::emptyTextIsNotReadButStillBackedUp() {

@@ -4,6 +4,8 @@
 #include "platform/IniFile.h"
 #include "platform/ProgramDirectory.h"
 
+#include <QThreadPool>
+
 #include <algorithm>
 #include <array>
 #include <cstring>
@@ -131,13 +133,40 @@ QByteArray DecodeTextBackup(QByteArrayView value) {
     return bytes;
 }
 
-bool SaveTextBackup(const QString &content) {
+namespace {
+
+bool WriteTextBackup(const QString &path, const QString &content) {
     const QByteArray value = EncodeTextBackup(CodePage::Encode(content));
-    return IniFile::Write(ProgramDirectory::TextBackupFile(), QStringLiteral("LOVE"),
-                          QStringLiteral("qvt"), QString::fromLatin1(value));
+    return IniFile::Write(path, QStringLiteral("LOVE"), QStringLiteral("qvt"),
+                          QString::fromLatin1(value));
+}
+
+// One thread, so the stores land in the order they were asked for and the last one wins.
+QThreadPool &BackupWriter() {
+    static QThreadPool pool;
+    pool.setMaxThreadCount(1);
+    return pool;
+}
+
+} // namespace
+
+bool SaveTextBackup(const QString &content) {
+    WaitForTextBackups();
+    return WriteTextBackup(ProgramDirectory::TextBackupFile(), content);
+}
+
+void SaveTextBackupInBackground(const QString &content) {
+    // The file is named now: the program directory is the one in effect at the request.
+    BackupWriter().start(
+        [path = ProgramDirectory::TextBackupFile(), content] { WriteTextBackup(path, content); });
+}
+
+void WaitForTextBackups() {
+    BackupWriter().waitForDone();
 }
 
 QString LoadTextBackup() {
+    WaitForTextBackups();
     const QString value = IniFile::Read(ProgramDirectory::TextBackupFile(), QStringLiteral("LOVE"),
                                         QStringLiteral("qvt"));
     // A value is ASCII; any other character turns into a byte no numeral holds, and its

@@ -21,5 +21,14 @@ QByteArray DecodeTextBackup(QByteArrayView value);
 // written (for example a missing encounter/ folder); the earlier backup then stays.
 bool SaveTextBackup(const QString &content);
 
+// Stores the text as the backup on a writer thread of its own, for a store whose outcome
+// nobody waits for (the start of a reading): the backup of a novel takes a second or
+// more, and the window must not freeze meanwhile. Stores keep their order; every other
+// backup operation waits for them first.
+void SaveTextBackupInBackground(const QString &content);
+
+// Waits until every store asked for has landed (at shutdown, and before a load).
+void WaitForTextBackups();
+
 // The text held by the backup; the empty text when there is none.
 QString LoadTextBackup();
