@@ -2,51 +2,16 @@
 
 #include "platform/FileDialogs.h"
 #include "platform/MessageBoxes.h"
+#include "platform/ProgressWait.h"
 #include "speech/ReadingControls.h"
 #include "speech/SpeechSynth.h"
 #include "text/TextContent.h"
-
-#include <QEventLoop>
-#include <QProgressDialog>
-#include <QTimer>
 
 namespace {
 
 const QString ConfirmationText = QStringLiteral(
     "如果您朗读的文字较多，可能会造成程序因生成文件较大而产生假死的正常现象，所以将需要更长生成的"
     "时间，是否继续？");
-
-// Keeps the window alive while the engine renders: shows the share rendered, offers
-// Cancel, and returns when the job has finished. True when the user cancelled.
-bool WaitWithProgress(QWidget *window, FileRenderJob &job) {
-    QProgressDialog progress(QStringLiteral("正在生成声音文件……"), QStringLiteral("取消"), 0, 100,
-                             window);
-    progress.setWindowTitle(QStringLiteral("导出声音文件"));
-    progress.setWindowModality(Qt::WindowModal);
-    progress.setMinimumDuration(300);
-    progress.setAutoReset(false);
-    progress.setAutoClose(false);
-
-    QEventLoop loop;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-        if (job.IsFinished()) {
-            loop.quit();
-            return;
-        }
-        progress.setValue(static_cast<int>(job.Progress() * 100));
-    });
-    bool cancelled = false;
-    QObject::connect(&progress, &QProgressDialog::canceled, &loop, [&] {
-        cancelled = true;
-        job.Cancel();
-    });
-    poll.start(30);
-    if (!job.IsFinished())
-        loop.exec();
-    job.WaitFinished();
-    return cancelled;
-}
 
 } // namespace
 
@@ -61,7 +26,11 @@ void OnExportClicked(const ReadingControls &controls, FileDialogUnit &声音, Sp
     // A reading still playing ends first; the buttons keep their state.
     speech.Stop();
     auto job = speech.StartSpeakToFile(0, ContentOf(*controls.文本), 声音.fileName);
-    const bool cancelled = WaitWithProgress(controls.window, *job);
+    const bool cancelled = WaitWithProgress(
+        controls.window, {QStringLiteral("导出声音文件"), QStringLiteral("正在生成声音文件……"),
+                          [&] { return job->IsFinished(); }, [&] { return job->Progress(); },
+                          [&] { job->Cancel(); }});
+    job->WaitFinished();
     if (job->Succeeded() || cancelled)
         return;
     MessageBoxes::Show(controls.window,

@@ -7,6 +7,7 @@
 #include "support/ScriptedDialogs.h"
 #include "support/TempProgramDir.h"
 #include "support/TestFiles.h"
+#include "text/TextBackup.h"
 #include "text/TextFiles.h"
 
 #include <QDir>
@@ -16,6 +17,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
@@ -139,6 +141,7 @@ private Q_SLOTS:
     void clearAndRestore_data();
     void clearAndRestore();
     void clearStoresTheBackupAndFocusesTheText();
+    void clearOfALongTextKeepsTheWindowAnsweringAndLosesNothing();
     void clearWithoutABackupKeepsTheText_data();
     void clearWithoutABackupKeepsTheText();
 };
@@ -515,6 +518,31 @@ void TextFilesTest::clearStoresTheBackupAndFocusesTheText() {
     work.ClickOnPanel("按钮7");
     QCOMPARE(work.Content(), QStringLiteral("abc"));
     QCOMPARE(QApplication::focusWidget(), work.Button("按钮7"));
+}
+
+void TextFilesTest::clearOfALongTextKeepsTheWindowAnsweringAndLosesNothing() {
+    Workspace work;
+    const QString novel = QStringLiteral("第一章 很长的小说，读了又读。\n").repeated(300000);
+    work.Text()->setPlainText(novel);
+    work.Click("按钮2"); // open the panel first: only the clear's own wait is watched
+    // While the backup is written, events go on; a text put in then is not thrown away.
+    int ticks = 0;
+    QTimer ticker;
+    QObject::connect(&ticker, &QTimer::timeout, [&] { ++ticks; });
+    ticker.start(10);
+    QTimer::singleShot(50, [&] { work.Text()->setPlainText(QStringLiteral("导入的新文字")); });
+    work.ClickOnPanel("按钮6");
+    QVERIFY2(ticks > 0, "the window did not answer while the backup was written");
+    QCOMPARE(work.Content(), QStringLiteral("导入的新文字"));
+    QVERIFY(!work.Text()->isReadOnly());
+    QCOMPARE(LoadTextBackup(), novel);
+
+    // Without interference the long text is cleared and comes back whole.
+    work.Text()->setPlainText(novel);
+    work.ClickOnPanel("按钮6");
+    QCOMPARE(work.Content(), QString());
+    work.ClickOnPanel("按钮7");
+    QCOMPARE(work.Content(), novel);
 }
 
 void TextFilesTest::clearWithoutABackupKeepsTheText_data() {

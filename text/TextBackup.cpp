@@ -6,6 +6,8 @@
 
 #include <QThreadPool>
 
+#include <future>
+
 #include <algorithm>
 #include <array>
 #include <cstring>
@@ -155,10 +157,14 @@ bool SaveTextBackup(const QString &content) {
     return WriteTextBackup(ProgramDirectory::TextBackupFile(), content);
 }
 
-void SaveTextBackupInBackground(const QString &content) {
+std::shared_future<bool> SaveTextBackupInBackground(const QString &content) {
+    auto stored = std::make_shared<std::promise<bool>>();
+    std::shared_future<bool> outcome = stored->get_future().share();
     // The file is named now: the program directory is the one in effect at the request.
-    BackupWriter().start(
-        [path = ProgramDirectory::TextBackupFile(), content] { WriteTextBackup(path, content); });
+    BackupWriter().start([path = ProgramDirectory::TextBackupFile(), content, stored] {
+        stored->set_value(WriteTextBackup(path, content));
+    });
+    return outcome;
 }
 
 void WaitForTextBackups() {

@@ -4,6 +4,8 @@
 #include <QByteArrayView>
 #include <QString>
 
+#include <future>
+
 // The backup of the main text box kept in encounter/qvt.ini, section LOVE, key qvt:
 // the text's bytes in the program's code page, written as decimal numerals joined by ",".
 
@@ -21,11 +23,11 @@ QByteArray DecodeTextBackup(QByteArrayView value);
 // written (for example a missing encounter/ folder); the earlier backup then stays.
 bool SaveTextBackup(const QString &content);
 
-// Stores the text as the backup on a writer thread of its own, for a store whose outcome
-// nobody waits for (the start of a reading): the backup of a novel takes a second or
-// more, and the window must not freeze meanwhile. Stores keep their order; every other
-// backup operation waits for them first.
-void SaveTextBackupInBackground(const QString &content);
+// Stores the text as the backup on a writer thread of its own: the backup of a novel
+// takes a second or more, and the window must not freeze meanwhile. Stores keep their
+// order; SaveTextBackup and LoadTextBackup wait for them first. The future tells whether
+// the store was written.
+std::shared_future<bool> SaveTextBackupInBackground(const QString &content);
 
 // Waits until every store asked for has landed (at shutdown, and before a load).
 void WaitForTextBackups();
