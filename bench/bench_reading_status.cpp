@@ -1,5 +1,6 @@
 // The status line's refresh with a 20 MB text in the box: it runs at every keystroke and
 // every mouse move over the window, so it must cost nothing like the text's size.
+#include "BenchReport.h"
 #include "app/MainWindow.h"
 #include "platform/Mixer.h"
 #include "platform/ProgramDirectory.h"
@@ -77,6 +78,9 @@ int main(int argc, char *argv[]) {
         const bool ok = micros < 1000.0;
         pass = pass && ok;
         std::printf("  %-50s %10.2f %10s %s\n", name, micros, "< 1000", ok ? "PASS" : "FAIL");
+        ReportFigure(
+            qPrintable(QStringLiteral("RefreshReadingStatus, 20 MB, %1").arg(QLatin1String(name))),
+            micros, "us", "-", 0, "< 1000 us", ok);
     }
     ProgramDirectory::Override(QString());
     return pass ? 0 : 1;

@@ -4,6 +4,7 @@
 //  - the speed of rendering into a WAV file, in seconds of audio per second, against
 //    `espeak-ng -w` on the same text, voice and rate.
 // Needs a sound device: run it under scripts/test-env.
+#include "BenchReport.h"
 #include "speech/EspeakSynth.h"
 
 #include <QCoreApplication>
@@ -132,6 +133,9 @@ int main(int argc, char **argv) {
               largeMedian < 150);
         check("start ratio 20 MB / 1 KB", largeMedian / smallMedian, "<= 1.2",
               largeMedian <= smallMedian * 1.2);
+        ReportFigure("Speak to first sample, 20 MB text", largeMedian, "ms", "same, 1 KB text",
+                     smallMedian, "ratio <= 1.2, < 150 ms",
+                     largeMedian <= smallMedian * 1.2 && largeMedian < 150 && smallMedian < 150);
     } else {
         std::printf("no sound device took samples (run under scripts/test-env); start of speech "
                     "not measured\n");
@@ -167,6 +171,8 @@ int main(int argc, char **argv) {
         rows.push_back({"export, espeak-ng -w (s of audio per s)", theirs, "", std::nullopt});
         check("export ratio engine / espeak-ng", theirs > 0 ? ours / theirs : 0, ">= 0.9",
               theirs > 0 && ours >= theirs * 0.9);
+        ReportFigure("WAV export, s of audio per s", ours, "x", "espeak-ng -w", theirs,
+                     "ratio >= 0.9", theirs > 0 && ours >= theirs * 0.9);
     }
 
     engine.Destroy();

@@ -1,6 +1,8 @@
 // Start-up to the main window first mapped on screen, against a bare Qt window started
 // the same way, alternating the two so a busy machine slows both alike.
 // Needs an X server: run it under scripts/test-env.
+#include "BenchReport.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QProcess>
@@ -64,5 +66,7 @@ int main(int argc, char *argv[]) {
                 "anchor", "ratio", "goal");
     std::printf("%-44s %8.1fms %8.1fms %8.2f %8s  %s\n", "main window vs empty Qt window",
                 programMs, emptyMs, ratio, "<=1.5", ratio <= 1.5 ? "PASS" : "FAIL");
+    ReportFigure("start-up to main window mapped", programMs, "ms", "empty Qt window", emptyMs,
+                 "ratio <= 1.5", ratio <= 1.5);
     return ratio <= 1.5 ? 0 : 1;
 }

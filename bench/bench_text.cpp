@@ -4,6 +4,7 @@
 //  - typing one character into a 20 MB text in the real main window, status refresh
 //    connected, against a bare QPlainTextEdit holding the same text.
 // Prints each figure, its ratio, the goal and PASS or FAIL; exits 1 when one fails.
+#include "BenchReport.h"
 #include "app/MainWindow.h"
 #include "platform/CodePage.h"
 #include "platform/FileDialogs.h"
@@ -70,6 +71,8 @@ bool Report(const char *name, double figure, double baseline, const char *unit, 
     std::printf("%-44s %10.3f %s  baseline %10.3f %s  ratio %5.2f  goal <= %.1f  %s\n", name,
                 figure, unit, baseline, unit, ratio, goal, pass ? "PASS" : "FAIL");
     std::fflush(stdout);
+    ReportFigure(name, figure, unit, "bare QPlainTextEdit", baseline,
+                 qPrintable(QStringLiteral("ratio <= %1").arg(goal)), pass);
     return pass;
 }
 

@@ -1,10 +1,12 @@
 // Speed of the text backup's value format on a long novel's worth of text, and of a
 // whole store and restore through the INI file.
 
+#include "BenchReport.h"
 #include "platform/ProgramDirectory.h"
 #include "text/TextBackup.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
@@ -73,6 +75,43 @@ BENCHMARK(SaveAndLoadTextBackup)
     ->Unit(benchmark::kMillisecond)
     ->MinWarmUpTime(0.5);
 
+// Best of several runs, in MB/s.
+template <typename Work> double MegabytesPerSecond(qsizetype bytes, Work work) {
+    double best = 0;
+    for (int round = 0; round < 5; ++round) {
+        QElapsedTimer clock;
+        clock.start();
+        work();
+        best = std::max(best, bytes / 1e6 / (clock.nsecsElapsed() / 1e9));
+    }
+    return best;
+}
+
+// The summary rows: each conversion against copying the same bytes, the speed no loop
+// over them can beat; the goal itself is absolute.
+bool ReportThroughput() {
+    const QByteArray text = SampleText(kInputSize);
+    const QByteArray value = EncodeTextBackup(SampleText(kInputSize * 10 / 36)).left(kInputSize);
+    QByteArray copy(kInputSize, Qt::Uninitialized);
+    const double copying = MegabytesPerSecond(kInputSize, [&] {
+        std::memcpy(copy.data(), text.constData(), size_t(kInputSize));
+        benchmark::DoNotOptimize(copy.data());
+    });
+    const double encoding = MegabytesPerSecond(text.size(), [&] {
+        QByteArray encoded = EncodeTextBackup(text);
+        benchmark::DoNotOptimize(encoded.data());
+    });
+    const double decoding = MegabytesPerSecond(value.size(), [&] {
+        QByteArray decoded = DecodeTextBackup(value);
+        benchmark::DoNotOptimize(decoded.data());
+    });
+    ReportFigure("EncodeTextBackup, 20 MB", encoding, "MB/s", "memcpy", copying, ">= 200 MB/s",
+                 encoding >= 200);
+    ReportFigure("DecodeTextBackup, 20 MB", decoding, "MB/s", "memcpy", copying, ">= 200 MB/s",
+                 decoding >= 200);
+    return encoding >= 200 && decoding >= 200;
+}
+
 } // namespace
 
 int main(int argc, char **argv) {
@@ -98,5 +137,5 @@ int main(int argc, char **argv) {
         return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    return 0;
+    return ReportThroughput() ? 0 : 1;
 }
