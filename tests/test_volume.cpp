@@ -26,20 +26,6 @@ namespace {
 // Set in the environment of the child that runs without any sound server or card.
 constexpr const char *NoSoundChildVariable = "TOVIK_TEST_NO_SOUND_CHILD";
 
-// The sink's volume on each channel, on its own 0..65536 scale.
-QList<int> SinkVolumes() {
-    QProcess pactl;
-    pactl.start(QStringLiteral("pactl"),
-                {QStringLiteral("get-sink-volume"), SinkRecorder::SinkName()});
-    if (!pactl.waitForFinished(5000))
-        return {};
-    QList<int> volumes;
-    static const QRegularExpression channel(QStringLiteral(":\\s*(\\d+)\\s*/"));
-    for (const auto &match : channel.globalMatch(QString::fromUtf8(pactl.readAllStandardOutput())))
-        volumes << match.captured(1).toInt();
-    return volumes;
-}
-
 bool SetSinkVolume(int volume) {
     return QProcess::execute(QStringLiteral("pactl"),
                              {QStringLiteral("set-sink-volume"), SinkRecorder::SinkName(),
@@ -48,7 +34,7 @@ bool SetSinkVolume(int volume) {
 
 // Whether every channel shows `level` of 0..65535, within one step of the sink's scale.
 bool SinkShowsLevel(int level) {
-    const QList<int> volumes = SinkVolumes();
+    const QList<int> volumes = SinkRecorder::SinkVolumes();
     if (volumes.size() < 2)
         return false;
     const double expected = level * 65536.0 / 65535.0;
@@ -91,7 +77,7 @@ void VolumeTest::initTestCase() {
         return;
     haveSink_ = !SinkRecorder::SinkName().isEmpty();
     if (haveSink_)
-        sinkBefore_ = SinkVolumes();
+        sinkBefore_ = SinkRecorder::SinkVolumes();
 }
 
 void VolumeTest::cleanupTestCase() {
@@ -133,7 +119,7 @@ void VolumeTest::sliderSetsTheSinkVolume() {
     QTest::keyClick(window->滑块条1, Qt::Key(key)); // PageUp: 46 + 5
     QCOMPARE(window->滑块条1->value(), position);
 
-    QTRY_VERIFY2(SinkShowsLevel(level), qPrintable(Describe(SinkVolumes())));
+    QTRY_VERIFY2(SinkShowsLevel(level), qPrintable(Describe(SinkRecorder::SinkVolumes())));
     QCOMPARE(window->标签3->text(), QStringLiteral("当前音量：") + stored);
     QCOMPARE(IniFile::Read(dir.file("Quenra.ini"), "Sound", "size"), stored);
     QVERIFY(dialogs.boxes.isEmpty());
@@ -163,7 +149,7 @@ void VolumeTest::startUpAppliesTheStoredVolumeToTheSink() {
     ScriptedDialogs dialogs;
     RecordingSpeech speech;
     MainWindow main(speech);
-    QTRY_VERIFY2(SinkShowsLevel(level), qPrintable(Describe(SinkVolumes())));
+    QTRY_VERIFY2(SinkShowsLevel(level), qPrintable(Describe(SinkRecorder::SinkVolumes())));
     QVERIFY(dialogs.boxes.isEmpty());
 }
 
@@ -188,7 +174,7 @@ void VolumeTest::realMixerMapsTheScaleOntoTheElementsRange() {
     QVERIFY(mixer->MixerOpen(Mixer::MasterLine) != 0);
     mixer->MixerSetLevels(first, second);
     mixer->MixerFinish(2);
-    QTRY_COMPARE(SinkVolumes(), sink);
+    QTRY_COMPARE(SinkRecorder::SinkVolumes(), sink);
 }
 
 void VolumeTest::withoutSoundServerOrCardTheBoxShowsAndLabelAndFileFollow() {

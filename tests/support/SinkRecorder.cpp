@@ -2,12 +2,25 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QRegularExpression>
 #include <QThread>
 
 #include <cmath>
 
 QString SinkRecorder::SinkName() {
     return qEnvironmentVariable("TOVIK_TEST_SINK");
+}
+
+QList<int> SinkRecorder::SinkVolumes() {
+    QProcess pactl;
+    pactl.start(QStringLiteral("pactl"), {QStringLiteral("get-sink-volume"), SinkName()});
+    if (!pactl.waitForFinished(5000))
+        return {};
+    QList<int> volumes;
+    static const QRegularExpression channel(QStringLiteral(":\\s*(\\d+)\\s*/"));
+    for (const auto &match : channel.globalMatch(QString::fromUtf8(pactl.readAllStandardOutput())))
+        volumes << match.captured(1).toInt();
+    return volumes;
 }
 
 bool SinkRecorder::Start() {

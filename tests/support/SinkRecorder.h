@@ -10,6 +10,8 @@ class SinkRecorder {
 public:
     // The sink named by $TOVIK_TEST_SINK; empty when the tests run without one.
     static QString SinkName();
+    // The sink's volume on each channel, on its own 0..65536 scale (empty when unknown).
+    static QList<int> SinkVolumes();
 
     bool Start();
     void Stop();

@@ -1,0 +1,1 @@
+tovik_add_test(test_scenario test_scenario.cpp SCREEN SOUND)

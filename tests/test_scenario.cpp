@@ -1,0 +1,234 @@
+// A new user's session from start to restart, on a real X server with real sound: the
+// real engine, the real mixer of the test sound server, real files; only the file
+// dialogs and message boxes are answered by script. Each step checks the files, the
+// sound and the screen.
+#include "app/MainWindow.h"
+#include "platform/IniFile.h"
+#include "platform/Mixer.h"
+#include "platform/SkinEngine.h"
+#include "settings/SettingsWindow.h"
+#include "settings/SkinCatalogue.h"
+#include "speech/SpeechSynth.h"
+#include "support/ScriptedDialogs.h"
+#include "support/SinkRecorder.h"
+#include "support/TempProgramDir.h"
+#include "text/TextBackup.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QProcess>
+#include <QPushButton>
+#include <QScreen>
+#include <QSlider>
+#include <QTest>
+#include <QTimer>
+
+#include <sndfile.h>
+
+namespace {
+
+const QString Typed = QStringLiteral("春天来了，小草从地下探出头来。桃花开了，柳树发芽了。"
+                                     "孩子们在田野里放风筝，笑声传得很远很远。");
+
+// What the screen shows of a window right now, as a person would see it.
+QImage OnScreen(QWidget *window) {
+    return window->screen()->grabWindow(0).copy(window->frameGeometry()).toImage();
+}
+
+// Share of pixels that differ between two pictures of the same size.
+double Difference(const QImage &a, const QImage &b) {
+    if (a.size() != b.size() || a.isNull())
+        return 1.0;
+    qsizetype differing = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            differing += a.pixel(x, y) != b.pixel(x, y);
+    return double(differing) / (a.width() * a.height());
+}
+
+QString Stored(const char *section, const char *key) {
+    return IniFile::Read(ProgramDirectory::SettingsFile(), QString::fromUtf8(section),
+                         QString::fromUtf8(key));
+}
+
+bool SinkShowsLevel(int level) {
+    const QList<int> volumes = SinkRecorder::SinkVolumes();
+    const double expected = level * 65536.0 / 65535.0;
+    return volumes.size() >= 2 && std::all_of(volumes.begin(), volumes.end(), [&](int volume) {
+               return std::abs(volume - expected) <= 1.0;
+           });
+}
+
+} // namespace
+
+class ScenarioTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void newUserSession();
+
+private:
+    std::unique_ptr<MainWindow> Start(SpeechSynth &speech);
+    void Click(QWidget *window, const char *unit);
+};
+
+std::unique_ptr<MainWindow> ScenarioTest::Start(SpeechSynth &speech) {
+    auto window = std::make_unique<MainWindow>(speech);
+    window->show();
+    if (!QTest::qWaitForWindowExposed(window.get()))
+        return nullptr;
+    // Faded in: opaque on screen.
+    for (int waited = 0; window->时钟1->isActive() && waited < 5000; waited += 20)
+        QTest::qWait(20);
+    return window->时钟1->isActive() ? nullptr : std::move(window);
+}
+
+void ScenarioTest::Click(QWidget *window, const char *unit) {
+    auto *button = window->findChild<QPushButton *>(QString::fromUtf8(unit));
+    QVERIFY2(button && button->isVisible() && button->isEnabled(), unit);
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+void ScenarioTest::newUserSession() {
+    if (QGuiApplication::platformName() != QLatin1String("xcb") ||
+        SinkRecorder::SinkName().isEmpty())
+        QSKIP("needs the X server and the sound server of scripts/test-env");
+    TempProgramDir dir;
+    Mixers::SetFactory({}); // the real mixer of the test sound server
+    ScriptedDialogs dialogs;
+    auto speech = SpeechSynth::Create();
+    // Without a stored volume the first start turns the system volume to 0 (the stored
+    // volume then reads as 0), so this user has set it to full before.
+    QVERIFY(IniFile::Write(ProgramDirectory::SettingsFile(), QStringLiteral("Sound"),
+                           QStringLiteral("size"), QStringLiteral("100")));
+
+    // Start: the welcome text, opaque on screen, the stored volume on the sink.
+    auto window = Start(*speech);
+    QVERIFY(window);
+    QCOMPARE(window->windowOpacity(), 1.0);
+    const QImage firstLook = OnScreen(window.get());
+    QVERIFY(!firstLook.isNull());
+    QVERIFY(window->文本->toPlainText().startsWith(QStringLiteral("欢迎使用")));
+    QTRY_VERIFY(SinkShowsLevel(100 * 650));
+
+    // Type Chinese text through the input method, as Chinese is typed.
+    window->文本->setFocus();
+    QTest::keyClick(window->文本, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(window->文本, Qt::Key_Delete);
+    QInputMethodEvent typing;
+    typing.setCommitString(Typed.repeated(6));
+    QApplication::sendEvent(window->文本, &typing);
+    QCOMPARE(window->标签1->text(), QStringLiteral("点击 开始朗读 即可开始朗读内容"));
+
+    // Read it and hear it.
+    SinkRecorder recorder;
+    QVERIFY(recorder.Start());
+    window->速度->setValue(25);
+    Click(window.get(), "朗读");
+    QCOMPARE(window->标签1->text(), QStringLiteral("正在朗读中……"));
+    QVERIFY2(recorder.WaitForSteadyFlow(1.0, 15000), "nothing reached the sink");
+    qsizetype now = recorder.SampleCount();
+    QVERIFY(recorder.Rms(now - SinkRecorder::Rate, now) > 0.02);
+
+    // Faster during the reading: stored, shown, and still heard.
+    window->速度->setValue(40);
+    QCOMPARE(window->标签1->text(), QStringLiteral("朗读速度：15"));
+    QCOMPARE(Stored("QVT", "QVT"), QStringLiteral("40"));
+    QTest::qWait(1500);
+    now = recorder.SampleCount();
+    QVERIFY(recorder.Rms(now - SinkRecorder::Rate, now) > 0.02);
+
+    // Stop: silence within 200 ms.
+    Click(window.get(), "停止");
+    const qsizetype atStop = recorder.SampleCount();
+    QTest::qWait(800);
+    recorder.Stop();
+    QVERIFY(recorder.EndOfSound(atStop) - atStop < SinkRecorder::Rate / 5);
+    QCOMPARE(window->标签1->text(), QStringLiteral("朗读已终止！"));
+    QCOMPARE(LoadTextBackup(), Typed.repeated(6));
+
+    // Export a WAV.
+    const QString wav = dir.file(QStringLiteral("春天.wav"));
+    dialogs.fileAnswers << wav;
+    Click(window.get(), "导出");
+    SF_INFO info{};
+    SNDFILE *sound = sf_open(QFile::encodeName(wav).constData(), SFM_READ, &info);
+    QVERIFY(sound);
+    sf_close(sound);
+    QCOMPARE(info.samplerate, 22050);
+    QCOMPARE(info.channels, 1);
+    QVERIFY(info.frames > 22050 * 5);
+
+    // Clear through the panel.
+    Click(window.get(), "按钮2");
+    QCOMPARE(window->frameGeometry().width(), 633);
+    Click(window.get(), "按钮6");
+    QVERIFY(window->文本->toPlainText().isEmpty());
+
+    // Restart, restore.
+    window.reset();
+    window = Start(*speech);
+    QVERIFY(window);
+    QVERIFY(window->文本->toPlainText().startsWith(QStringLiteral("欢迎使用")));
+    QCOMPARE(window->速度->value(), 40);
+    Click(window.get(), "按钮2");
+    Click(window.get(), "按钮7");
+    QCOMPARE(window->文本->toPlainText(), Typed.repeated(6));
+    Click(window.get(), "按钮2");
+    QCOMPARE(window->frameGeometry().width(), 548);
+
+    // Settings: apply a skin, then confirm it; the screen changes with it.
+    const QImage defaultLook = OnScreen(window.get());
+    Click(window.get(), "按钮4");
+    QPointer<SettingsWindow> settings = OpenSettingsWindow();
+    QVERIFY(settings);
+    QVERIFY(QTest::qWaitForWindowExposed(settings));
+    settings->组合框1->setCurrentIndex(5); // 木头框
+    Click(settings, "按钮2");
+    QCOMPARE(SkinEngine::AttachedResource(), SkinCatalogue()[5].resource.toByteArray());
+    QTest::qWait(200);
+    QVERIFY2(Difference(defaultLook, OnScreen(window.get())) > 0.3,
+             "the main window did not change its look");
+    QVERIFY(Stored("Skin", "qvt").isEmpty());
+    Click(settings, "按钮1");
+    QCOMPARE(Stored("Skin", "qvt"), QStringLiteral("5"));
+    QTRY_VERIFY(settings.isNull() || !settings->isVisible());
+
+    // The volume: the sink follows the slider, and the file keeps it.
+    Click(window.get(), "按钮4");
+    settings = OpenSettingsWindow();
+    QVERIFY(settings);
+    settings->滑块条1->setValue(71);
+    QTRY_VERIFY(SinkShowsLevel(70 * 650));
+    QCOMPARE(Stored("Sound", "size"), QStringLiteral("70"));
+    QCOMPARE(settings->标签3->text(), QStringLiteral("当前音量：70"));
+    Click(settings, "按钮3");
+
+    // Close: faded out and gone after the wait.
+    QPointer<MainWindow> closing(window.get());
+    window->close();
+    QVERIFY(!window->isVisible());
+    window.reset();
+
+    // Someone turns the system volume down meanwhile; the next start puts it back.
+    QVERIFY(QProcess::execute(QStringLiteral("pactl"),
+                              {QStringLiteral("set-sink-volume"), SinkRecorder::SinkName(),
+                               QStringLiteral("1000")}) == 0);
+    window = Start(*speech);
+    QVERIFY(window);
+    QCOMPARE(SkinEngine::AttachedResource(), SkinCatalogue()[5].resource.toByteArray());
+    QCOMPARE(window->速度->value(), 40);
+    QTRY_VERIFY(SinkShowsLevel(70 * 650));
+    QVERIFY(Difference(defaultLook, OnScreen(window.get())) > 0.3);
+    QVERIFY(dialogs.boxes.size() == 1); // the export's question, nothing else
+    window.reset();
+    speech->Destroy();
+}
+
+QTEST_MAIN(ScenarioTest)
+#include "test_scenario.moc"
