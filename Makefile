@@ -15,8 +15,9 @@ test-deps:
 $(BUILD)/build.ninja:
 	cmake -S . -B $(BUILD) -G Ninja
 
+# Only the program: starting it never waits for the tests to build.
 build: deps $(BUILD)/build.ninja
-	@cmake --build $(BUILD) -j $(JOBS)
+	@cmake --build $(BUILD) -j $(JOBS) --target tovik
 
 run: build
 	$(BUILD)/tovik
