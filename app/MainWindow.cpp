@@ -185,7 +185,7 @@ void MainWindow::WireEvents() {
     connect(按钮9, &QPushButton::clicked, this,
             [this] { OnExportTextClicked(this, 导出文本, *文本); });
     connect(按钮6, &QPushButton::clicked, this, [this] { OnClearClicked(this, *文本); });
-    connect(按钮7, &QPushButton::clicked, this, [this] { OnRestoreClicked(*文本); });
+    connect(按钮7, &QPushButton::clicked, this, [this] { OnRestoreClicked(this, *文本); });
     connect(按钮2, &QPushButton::clicked, this, [this] { OnPanelToggleClicked(layout_); });
     connect(按钮3, &QPushButton::clicked, this, &OnEjectClicked);
     connect(按钮5, &QPushButton::clicked, this, &OnCloseTrayClicked);

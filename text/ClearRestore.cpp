@@ -9,6 +9,12 @@
 #include <QPlainTextEdit>
 #include <QTextDocument>
 
+namespace {
+template <typename Result> bool IsReady(const std::shared_future<Result> &result) {
+    return result.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+} // namespace
+
 void OnClearClicked(QWidget *window, QPlainTextEdit &box) {
     // The text stays in the box until its backup is safely written; a long text takes a
     // while, and the window keeps answering meanwhile (but no one types into the text
@@ -16,13 +22,11 @@ void OnClearClicked(QWidget *window, QPlainTextEdit &box) {
     std::shared_future<bool> stored = SaveTextBackupInBackground(ContentOf(box));
     const int revision = box.document()->revision();
     box.setReadOnly(true);
-    WaitWithProgress(
-        window,
-        {QStringLiteral("清空内容"),
-         QStringLiteral("正在备份内容……"),
-         [&] { return stored.wait_for(std::chrono::seconds(0)) == std::future_status::ready; },
-         {},
-         {}});
+    WaitWithProgress(window, {QStringLiteral("清空内容"),
+                              QStringLiteral("正在备份内容……"),
+                              [&] { return IsReady(stored); },
+                              {},
+                              {}});
     box.setReadOnly(false);
     if (!stored.get()) {
         MessageBoxes::Show(window,
@@ -38,6 +42,13 @@ void OnClearClicked(QWidget *window, QPlainTextEdit &box) {
     box.setFocus();
 }
 
-void OnRestoreClicked(QPlainTextEdit &box) {
-    box.setPlainText(LoadTextBackup());
+void OnRestoreClicked(QWidget *window, QPlainTextEdit &box) {
+    // The backup of a novel takes seconds to read; the window keeps answering meanwhile.
+    std::shared_future<QString> text = LoadTextBackupInBackground();
+    WaitWithProgress(window, {QStringLiteral("还原内容"),
+                              QStringLiteral("正在读取备份……"),
+                              [&] { return IsReady(text); },
+                              {},
+                              {}});
+    box.setPlainText(text.get());
 }

@@ -10,4 +10,4 @@ void OnClearClicked(QWidget *window, QPlainTextEdit &box);
 
 // 按钮7: replaces the content of the box with the text backup (empty when there is
 // none). The focus stays where it is.
-void OnRestoreClicked(QPlainTextEdit &box);
+void OnRestoreClicked(QWidget *window, QPlainTextEdit &box);

@@ -137,6 +137,13 @@ QByteArray DecodeTextBackup(QByteArrayView value) {
 
 namespace {
 
+QString ReadTextBackup(const QString &path) {
+    const QString value = IniFile::Read(path, QStringLiteral("LOVE"), QStringLiteral("qvt"));
+    // A value is ASCII; any other character turns into a byte no numeral holds, and its
+    // piece is skipped.
+    return CodePage::Decode(DecodeTextBackup(value.toLatin1()));
+}
+
 bool WriteTextBackup(const QString &path, const QString &content) {
     const QByteArray value = EncodeTextBackup(CodePage::Encode(content));
     return IniFile::Write(path, QStringLiteral("LOVE"), QStringLiteral("qvt"),
@@ -167,15 +174,21 @@ std::shared_future<bool> SaveTextBackupInBackground(const QString &content) {
     return outcome;
 }
 
+std::shared_future<QString> LoadTextBackupInBackground() {
+    auto loaded = std::make_shared<std::promise<QString>>();
+    std::shared_future<QString> text = loaded->get_future().share();
+    // On the writer's thread, after every store asked for before.
+    BackupWriter().start([path = ProgramDirectory::TextBackupFile(), loaded] {
+        loaded->set_value(ReadTextBackup(path));
+    });
+    return text;
+}
+
 void WaitForTextBackups() {
     BackupWriter().waitForDone();
 }
 
 QString LoadTextBackup() {
     WaitForTextBackups();
-    const QString value = IniFile::Read(ProgramDirectory::TextBackupFile(), QStringLiteral("LOVE"),
-                                        QStringLiteral("qvt"));
-    // A value is ASCII; any other character turns into a byte no numeral holds, and its
-    // piece is skipped.
-    return CodePage::Decode(DecodeTextBackup(value.toLatin1()));
+    return ReadTextBackup(ProgramDirectory::TextBackupFile());
 }

@@ -29,6 +29,9 @@ bool SaveTextBackup(const QString &content);
 // the store was written.
 std::shared_future<bool> SaveTextBackupInBackground(const QString &content);
 
+// Reads the backup on the same thread, after the stores asked for before.
+std::shared_future<QString> LoadTextBackupInBackground();
+
 // Waits until every store asked for has landed (at shutdown, and before a load).
 void WaitForTextBackups();
 

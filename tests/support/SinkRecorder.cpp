@@ -5,6 +5,7 @@
 #include <QRegularExpression>
 #include <QThread>
 
+#include <algorithm>
 #include <cmath>
 
 QString SinkRecorder::SinkName() {
@@ -56,27 +57,43 @@ qsizetype SinkRecorder::SampleCount() {
 }
 
 bool SinkRecorder::WaitForSteadyFlow(double seconds, int timeoutMs) {
-    // The monitor of an idle sink delivers nothing and then catches up in a burst: count
-    // only what arrives after the burst, at the real-time rate.
+    // The monitor of an idle sink delivers nothing and then catches up in a burst: wait
+    // until samples have come in at the real-time rate, neither stalling nor bursting,
+    // for the whole span, and hold at least that span of them.
     QDeadlineTimer deadline(timeoutMs);
     qsizetype lastCount = SampleCount();
+    qsizetype countAtStart = lastCount;
     QElapsedTimer steady;
     steady.start();
+    QElapsedTimer sincePoll;
+    sincePoll.start();
     while (!deadline.hasExpired()) {
         QThread::msleep(20);
         const qsizetype count = SampleCount();
+        const double expected = Rate * sincePoll.nsecsElapsed() / 1e9;
+        sincePoll.restart();
         const qsizetype gained = count - lastCount;
         lastCount = count;
-        // More than twice real time is a burst: start over.
-        if (gained > Rate * 0.02 * 2 + 2048)
+        // A burst (more than twice real time, with a block's worth of slack): start over.
+        if (gained > expected * 2 + 2048) {
             steady.restart();
-        if (count > 0 && steady.elapsed() >= seconds * 1000)
+            countAtStart = count;
+            continue;
+        }
+        if (steady.elapsed() < seconds * 1000)
+            continue;
+        // Over the whole span at least half of real time came in: it flows.
+        if (count - countAtStart >= qsizetype(seconds * Rate / 2) && count >= seconds * Rate)
             return true;
+        steady.restart();
+        countAtStart = count;
     }
     return false;
 }
 
 double SinkRecorder::Rms(qsizetype from, qsizetype to) const {
+    // A window that reaches before the first sample covers only what was recorded.
+    from = std::max<qsizetype>(from, 0);
     to = std::min(to, samples_.size());
     if (to <= from)
         return 0.0;
