@@ -1,0 +1,1 @@
+tovik_add_test(test_faults test_faults.cpp SOUND TIMEOUT 900)

@@ -1,0 +1,742 @@
+// Faults and bad input on the real main window: no sound output at all, a sound server
+// that goes away during a reading, a program folder that cannot be written, settings and
+// backup files that are read-only, truncated, binary garbage or 100 MB large, and imports
+// of a binary file, of a file that vanishes after the dialog and of a 200 MB file.
+// Where the real engine or a sound server of our own is involved, the test runs again in a
+// child process, so that ALSA and eSpeak start there from scratch and a hang or a crash
+// shows up as a failure here instead of taking the whole test down.
+#include "app/MainWindow.h"
+#include "platform/CodePage.h"
+#include "platform/IniFile.h"
+#include "platform/Mixer.h"
+#include "settings/ReadingVolume.h"
+#include "settings/SettingsWindow.h"
+#include "speech/EspeakSynth.h"
+#include "speech/ReadingSpeed.h"
+#include "support/RecordingSpeech.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TempProgramDir.h"
+#include "support/TestFiles.h"
+#include "text/TextBackup.h"
+#include "text/TextFiles.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMap>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QProcess>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QSlider>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+#include <QTimer>
+
+#include <sndfile.h>
+
+#include <csignal>
+#include <memory>
+
+namespace {
+
+const QString Sentence =
+    QStringLiteral("今天天气很好，我们一起去公园散步，看看湖边的柳树和盛开的花。");
+
+// Set in the environment of a child process that runs one test function on its own.
+constexpr char ChildVariable[] = "TOVIK_FAULTS_CHILD";
+
+bool InChild() {
+    return qEnvironmentVariableIsSet(ChildVariable);
+}
+
+enum class ChildOutcome { Passed, Skipped, Failed };
+
+// Runs the current test function and data row again in a child process with the given
+// environment. The child's figures (lines with "figure:") are passed on.
+QString RunInChild(QProcessEnvironment environment, int timeoutMs, ChildOutcome &outcome) {
+    environment.insert(QString::fromLatin1(ChildVariable), QStringLiteral("1"));
+    QString argument = QString::fromLatin1(QTest::currentTestFunction());
+    if (QTest::currentDataTag())
+        argument += u':' + QString::fromUtf8(QTest::currentDataTag());
+    QProcess child;
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QCoreApplication::applicationFilePath(), {argument});
+    const bool finished = child.waitForFinished(timeoutMs);
+    if (!finished) {
+        child.kill();
+        child.waitForFinished(5000);
+    }
+    const QString output = QString::fromUtf8(child.readAll());
+    const QString function = QString::fromLatin1(QTest::currentTestFunction());
+    const bool ended =
+        finished && child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0;
+    if (ended && output.contains(QStringLiteral("PASS   : FaultsTest::") + function))
+        outcome = ChildOutcome::Passed;
+    else if (ended && output.contains(QStringLiteral("SKIP   : FaultsTest::") + function))
+        outcome = ChildOutcome::Skipped;
+    else
+        outcome = ChildOutcome::Failed;
+    for (const QString &line : output.split(u'\n')) {
+        if (line.contains(QStringLiteral("figure:")))
+            qInfo("%s", qPrintable(line.mid(line.indexOf(QStringLiteral("figure:")))));
+    }
+    return finished ? output : QStringLiteral("the child did not finish in time:\n") + output;
+}
+
+// Exit code of a helper program, its output thrown away; -1 when it does not run.
+int RunQuietly(const QString &program, const QStringList &arguments,
+               const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment()) {
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.setStandardOutputFile(QProcess::nullDevice());
+    process.setStandardErrorFile(QProcess::nullDevice());
+    process.start(program, arguments);
+    if (!process.waitForFinished(10000)) {
+        process.kill();
+        process.waitForFinished(3000);
+        return -1;
+    }
+    return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+}
+
+// A PulseAudio server of this test's own, with a null sink, in the folder named by this
+// process's XDG_RUNTIME_DIR (which PULSE_SERVER points into): never the server the rest of
+// the tests share.
+class PrivateServer {
+public:
+    ~PrivateServer() {
+        if (process_.state() == QProcess::NotRunning)
+            return;
+        Exit();
+        if (!process_.waitForFinished(3000)) {
+            process_.kill();
+            process_.waitForFinished(3000);
+        }
+    }
+
+    bool Start() {
+        process_.setStandardOutputFile(QProcess::nullDevice());
+        process_.setStandardErrorFile(QProcess::nullDevice());
+        process_.start(QStringLiteral("pulseaudio"),
+                       {QStringLiteral("--daemonize=no"), QStringLiteral("--exit-idle-time=-1"),
+                        QStringLiteral("--system=false"), QStringLiteral("-n"),
+                        QStringLiteral("--load=module-null-sink sink_name=faults"),
+                        QStringLiteral("--load=module-native-protocol-unix")});
+        if (!process_.waitForStarted(5000))
+            return false;
+        QElapsedTimer timer;
+        timer.start();
+        while (timer.elapsed() < 10000) {
+            if (RunQuietly(QStringLiteral("pactl"), {QStringLiteral("info")}) == 0)
+                return true;
+            QThread::msleep(100);
+        }
+        return false;
+    }
+    // Asks the server to quit.
+    bool Exit() { return RunQuietly(QStringLiteral("pactl"), {QStringLiteral("exit")}) == 0; }
+    // Kills the server without warning, by its process id.
+    void Kill() { process_.kill(); }
+    bool WaitGone(int ms) { return process_.waitForFinished(ms); }
+
+private:
+    QProcess process_;
+};
+
+// Ends a private server that a child process left behind (it crashed or hung before it
+// could): asked first, then by the process id in its pid file.
+void EndLeftoverServer(const QString &runtime, const QProcessEnvironment &environment) {
+    const QString pidFile = runtime + QStringLiteral("/pulse/pid");
+    if (!QFileInfo::exists(pidFile))
+        return;
+    RunQuietly(QStringLiteral("pactl"), {QStringLiteral("exit")}, environment);
+    const qint64 pid = ReadBytes(pidFile).trimmed().toLongLong();
+    QThread::msleep(200);
+    if (pid > 0 && ReadBytes(QStringLiteral("/proc/%1/comm").arg(pid)).trimmed() == "pulseaudio")
+        ::kill(pid_t(pid), SIGKILL);
+}
+
+double WavSeconds(const QString &path) {
+    SF_INFO info{};
+    SNDFILE *file = sf_open(QFile::encodeName(path).constData(), SFM_READ, &info);
+    if (!file)
+        return -1;
+    sf_close(file);
+    return info.samplerate ? double(info.frames) / info.samplerate : 0;
+}
+
+// How many times a 10 ms timer fired while the event loop ran for `ms`: a window that
+// answers gets near ms / 10.
+int TicksDuring(int ms) {
+    int ticks = 0;
+    QTimer ticker;
+    QObject::connect(&ticker, &QTimer::timeout, [&] { ++ticks; });
+    ticker.start(10);
+    QTest::qWait(ms);
+    return ticks;
+}
+
+// How long a click takes to come back, in milliseconds.
+qint64 TimedClick(QWidget *button) {
+    QElapsedTimer timer;
+    timer.start();
+    QTest::mouseClick(button, Qt::LeftButton);
+    return timer.elapsed();
+}
+
+// Every file below the folder with its content.
+QMap<QString, QByteArray> Snapshot(const QString &folder) {
+    QMap<QString, QByteArray> files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        files.insert(QDir(folder).relativeFilePath(path), ReadBytes(path));
+    }
+    return files;
+}
+
+qint64 PeakResidentKilobytes() {
+    const QByteArray status = ReadBytes(QStringLiteral("/proc/self/status"));
+    for (const QByteArray &line : status.split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').first().toLongLong();
+    }
+    return -1;
+}
+
+QByteArray RandomBytes(qsizetype size, quint32 seed, bool withZeros) {
+    QRandomGenerator random(seed);
+    QByteArray bytes(size, Qt::Uninitialized);
+    for (char &byte : bytes)
+        byte = char(random.bounded(withZeros ? 0 : 1, 256));
+    return bytes;
+}
+
+// The backup value of a text, as the clear stores it.
+QByteArray BackupFile(const QString &text) {
+    return "[LOVE]\nqvt=" + EncodeTextBackup(CodePage::Encode(text)) + "\n";
+}
+
+// The main window over a program directory, with a recording engine and scripted dialogs.
+struct Window {
+    Window() {
+        window = std::make_unique<MainWindow>(speech);
+        window->show();
+    }
+    void Click(QPushButton *button) const {
+        QVERIFY(button);
+        if (!button->isVisible() && button != window->按钮2)
+            QTest::mouseClick(window->按钮2, Qt::LeftButton); // opens the panel
+        QVERIFY(button->isVisible());
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+    QString Content() const { return window->文本->toPlainText(); }
+
+    ScriptedDialogs dialogs;
+    RecordingSpeech speech;
+    std::unique_ptr<MainWindow> window;
+};
+
+const QString SettingsFile = QStringLiteral("Quenra.ini");
+const QString BackupPath = QStringLiteral("encounter/qvt.ini");
+const QString ClearFailure = QStringLiteral("无法保存备份文件，内容未清空");
+
+} // namespace
+
+class FaultsTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void cleanup();
+
+    // Sound.
+    void readingWithoutAnySoundOutput_data();
+    void readingWithoutAnySoundOutput();
+    void soundServerGoingAwayDuringAReading_data();
+    void soundServerGoingAwayDuringAReading();
+
+    // Program folder and its files.
+    void unwritableProgramFolder_data();
+    void unwritableProgramFolder();
+    void damagedAndHugeSettingsAndBackupFiles_data();
+    void damagedAndHugeSettingsAndBackupFiles();
+
+    // Imports.
+    void importOfABinaryFile_data();
+    void importOfABinaryFile();
+    void importOfAFileThatVanishesAfterTheDialog_data();
+    void importOfAFileThatVanishesAfterTheDialog();
+    void importOfA200MegabyteFile();
+};
+
+void FaultsTest::cleanup() {
+    WaitForTextBackups();
+    delete OpenSettingsWindow();
+}
+
+// ---- sound ----
+
+void FaultsTest::readingWithoutAnySoundOutput_data() {
+    QTest::addColumn<bool>("emptyAlsaConfiguration");
+    // ALSA knows no device at all, not even a sound server plugin.
+    QTest::newRow("empty ALSA configuration") << true;
+    // The system's configuration, but no sound server runs and the machine has no card.
+    QTest::newRow("no sound server and no card") << false;
+}
+
+void FaultsTest::readingWithoutAnySoundOutput() {
+    QFETCH(bool, emptyAlsaConfiguration);
+    if (!emptyAlsaConfiguration && QFileInfo::exists(QStringLiteral("/proc/asound/card0")))
+        QSKIP("this machine has a sound card, which ALSA would play to");
+    if (!InChild()) {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), folder.path());
+        environment.insert(QStringLiteral("PULSE_SERVER"),
+                           QStringLiteral("unix:") + folder.filePath(QStringLiteral("none")));
+        if (emptyAlsaConfiguration) {
+            const QString config = folder.filePath(QStringLiteral("alsa.conf"));
+            WriteBytes(config, QByteArray());
+            environment.insert(QStringLiteral("ALSA_CONFIG_PATH"), config);
+        }
+        ChildOutcome outcome = ChildOutcome::Failed;
+        const QString output = RunInChild(environment, 120000, outcome);
+        if (outcome == ChildOutcome::Skipped)
+            QSKIP(qPrintable(output));
+        QVERIFY2(outcome == ChildOutcome::Passed, qPrintable(output));
+        return;
+    }
+
+    TempProgramDir dir;
+    Mixers::SetFactory({}); // the real mixer, which cannot open either
+    ScriptedDialogs dialogs;
+    std::unique_ptr<SpeechSynth> speech = SpeechSynth::Create();
+    auto *engine = dynamic_cast<EspeakSynth *>(speech.get());
+    QVERIFY(engine);
+    {
+        MainWindow window(*speech);
+        window.show();
+        // The user learns at start-up that there may be no sound.
+        QCOMPARE(dialogs.boxes.size(), 1);
+        QCOMPARE(dialogs.boxes.first().text, MixerFailureText);
+        QVERIFY(window.助手->count() > 0);
+        const QString text = Sentence.repeated(20);
+        window.文本->setPlainText(text);
+
+        for (int reading = 0; reading < 2; ++reading) {
+            const qint64 clickMs = TimedClick(window.朗读);
+            QVERIFY2(clickMs < 500, qPrintable(QString::number(clickMs)));
+            QVERIFY(window.停止->isEnabled());
+            // The reading gives up on the device instead of waiting for it.
+            QTRY_VERIFY_WITH_TIMEOUT(!engine->IsSpeaking(), 5000);
+            QVERIFY(!engine->FirstAudioTime().has_value());
+            QVERIFY(TicksDuring(300) > 5);
+            const qint64 stopMs = TimedClick(window.停止);
+            QVERIFY2(stopMs < 500, qPrintable(QString::number(stopMs)));
+            QVERIFY(window.朗读->isEnabled());
+            QVERIFY(!window.停止->isEnabled());
+            QCOMPARE(window.标签1->text(), QStringLiteral("朗读已终止！"));
+        }
+
+        // An export needs no sound device.
+        const QString wav = dir.file(QStringLiteral("导出.wav"));
+        window.文本->setPlainText(Sentence.repeated(3));
+        dialogs.fileAnswers << wav;
+        QTest::mouseClick(window.导出, Qt::LeftButton);
+        QCOMPARE(dialogs.boxes.size(), 2); // the confirmation, and no failure
+        const double seconds = WavSeconds(wav);
+        QVERIFY2(seconds > 5, qPrintable(QString::number(seconds)));
+        QCOMPARE(window.文本->toPlainText(), Sentence.repeated(3));
+    }
+    speech->Destroy();
+}
+
+void FaultsTest::soundServerGoingAwayDuringAReading_data() {
+    QTest::addColumn<bool>("killed");
+    QTest::newRow("server quits") << false;
+    QTest::newRow("server killed") << true;
+}
+
+void FaultsTest::soundServerGoingAwayDuringAReading() {
+    QFETCH(bool, killed);
+    if (!InChild()) {
+        if (QStandardPaths::findExecutable(QStringLiteral("pulseaudio")).isEmpty() ||
+            QStandardPaths::findExecutable(QStringLiteral("pactl")).isEmpty())
+            QSKIP("PulseAudio is not installed");
+        QTemporaryDir runtime;
+        QVERIFY(runtime.isValid());
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+        environment.insert(QStringLiteral("PULSE_SERVER"), QStringLiteral("unix:") +
+                                                               runtime.path() +
+                                                               QStringLiteral("/pulse/native"));
+        ChildOutcome outcome = ChildOutcome::Failed;
+        const QString output = RunInChild(environment, 120000, outcome);
+        EndLeftoverServer(runtime.path(), environment);
+        if (outcome == ChildOutcome::Skipped)
+            QSKIP(qPrintable(output));
+        QVERIFY2(outcome == ChildOutcome::Passed, qPrintable(output));
+        return;
+    }
+
+    PrivateServer server;
+    if (!server.Start())
+        QSKIP("a private PulseAudio server does not start here");
+    TempProgramDir dir;
+    ScriptedDialogs dialogs;
+    std::unique_ptr<SpeechSynth> speech = SpeechSynth::Create();
+    auto *engine = dynamic_cast<EspeakSynth *>(speech.get());
+    QVERIFY(engine);
+    {
+        MainWindow window(*speech);
+        window.show();
+        const QString text = Sentence.repeated(40);
+        window.文本->setPlainText(text);
+        QTest::mouseClick(window.朗读, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(engine->FirstAudioTime().has_value(), 10000);
+        QTest::qWait(300);
+
+        if (killed)
+            server.Kill();
+        else
+            QVERIFY(server.Exit());
+        QVERIFY(server.WaitGone(5000));
+        // The window keeps answering while the reading runs into the missing server.
+        const int ticks = TicksDuring(1000);
+        QVERIFY2(ticks > 20, qPrintable(QString::number(ticks)));
+        qint64 clickMs = TimedClick(window.停止);
+        QVERIFY2(clickMs < 500, qPrintable(QString::number(clickMs)));
+        QTRY_VERIFY_WITH_TIMEOUT(!engine->IsSpeaking(), 3000);
+        QVERIFY(window.朗读->isEnabled());
+
+        // The next reading, without a server: it gives up and leaves the window alone.
+        clickMs = TimedClick(window.朗读);
+        QVERIFY2(clickMs < 500, qPrintable(QString::number(clickMs)));
+        QVERIFY(TicksDuring(500) > 10);
+        QTRY_VERIFY_WITH_TIMEOUT(!engine->IsSpeaking(), 5000);
+        QVERIFY(!engine->FirstAudioTime().has_value());
+        QTest::mouseClick(window.停止, Qt::LeftButton);
+
+        // With a server back, the reading is heard again.
+        PrivateServer again;
+        QVERIFY(again.Start());
+        QTest::mouseClick(window.朗读, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(engine->FirstAudioTime().has_value(), 10000);
+        QTest::mouseClick(window.停止, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!engine->IsSpeaking(), 3000);
+
+        QCOMPARE(window.文本->toPlainText(), text);
+        QVERIFY(dialogs.boxes.isEmpty());
+    }
+    speech->Destroy();
+}
+
+// ---- program folder and its files ----
+
+void FaultsTest::unwritableProgramFolder_data() {
+    QTest::addColumn<QString>("readOnly"); // the folder mounted read-only
+    QTest::addColumn<bool>("withFiles");   // settings and backup there before
+    QTest::newRow("program folder with its files") << QStringLiteral(".") << true;
+    QTest::newRow("empty program folder") << QStringLiteral(".") << false;
+    QTest::newRow("encounter folder only") << QStringLiteral("encounter") << true;
+}
+
+void FaultsTest::unwritableProgramFolder() {
+    QFETCH(QString, readOnly);
+    QFETCH(bool, withFiles);
+    TempProgramDir dir(false);
+    const QString mountPoint = QDir::cleanPath(dir.file(readOnly));
+    TmpfsMount mount(mountPoint, QStringLiteral("1m"));
+    if (!mount.mounted())
+        QSKIP("mounting a tmpfs is not permitted here");
+    const QString earlier = QStringLiteral("早先备份的文字\n第二行");
+    const QByteArray settings("[Skin]\nqvt=3\n[QVT]\nQVT=40\n[Sound]\nsize=30\n");
+    if (withFiles) {
+        QVERIFY(QDir().mkpath(dir.file(QStringLiteral("encounter"))));
+        WriteBytes(dir.file(SettingsFile), settings);
+        WriteBytes(dir.file(BackupPath), BackupFile(earlier));
+    }
+    QVERIFY(mount.makeReadOnly());
+    const QMap<QString, QByteArray> before = Snapshot(mountPoint);
+
+    Window work;
+    QVERIFY(work.dialogs.boxes.isEmpty());
+    MainWindow &window = *work.window;
+    QCOMPARE(window.速度->value(), withFiles ? 40 : 1);
+
+    // Settings change in the window even where they cannot be stored.
+    window.速度->setValue(10);
+    QCOMPARE(work.speech.rate, RateForPosition(10));
+    QCOMPARE(window.标签1->text(), SpeedText(10));
+    QTest::mouseClick(window.按钮4, Qt::LeftButton);
+    QPointer<SettingsWindow> settingsWindow = OpenSettingsWindow();
+    QVERIFY(settingsWindow);
+    QTest::keyClick(settingsWindow->滑块条1, Qt::Key_End);
+    QCOMPARE(settingsWindow->标签3->text(), VolumeText(100));
+    QVERIFY(dir.mixers.log->calls.contains(QStringLiteral("MixerSetLevels:65000,65000")));
+    settingsWindow->组合框1->setCurrentIndex(5);
+    QTest::mouseClick(settingsWindow->按钮1, Qt::LeftButton); // 确 定
+    QTRY_VERIFY(!settingsWindow);
+
+    // A reading goes ahead; its backup cannot be stored.
+    const QString text = QStringLiteral("不能丢的文字\n").repeated(100);
+    window.文本->setPlainText(text);
+    QTest::mouseClick(window.朗读, Qt::LeftButton);
+    QVERIFY(work.speech.lastSpoken.contains(text));
+    QTest::mouseClick(window.停止, Qt::LeftButton);
+    WaitForTextBackups();
+    QVERIFY(work.dialogs.boxes.isEmpty());
+
+    // The clear keeps the text and says why.
+    work.Click(window.按钮6);
+    QCOMPARE(work.Content(), text);
+    QCOMPARE(work.dialogs.boxes.size(), 1);
+    const ScriptedDialogs::ShownBox &box = work.dialogs.boxes.first();
+    QVERIFY2(box.text.startsWith(ClearFailure), qPrintable(box.text));
+    QVERIFY2(box.text.contains(dir.file(BackupPath)), qPrintable(box.text));
+    QCOMPARE(box.flags, unsigned(MessageBoxes::IconWarning));
+
+    // Nothing on the read-only folder changed; settings beside it were stored.
+    QCOMPARE(Snapshot(mountPoint), before);
+    if (readOnly == QStringLiteral("encounter")) {
+        const QString file = dir.file(SettingsFile);
+        QCOMPARE(IniFile::Read(file, "QVT", "QVT"), QStringLiteral("10"));
+        QCOMPARE(IniFile::Read(file, "Sound", "size"), QStringLiteral("100"));
+        QCOMPARE(IniFile::Read(file, "Skin", "qvt"), QStringLiteral("5"));
+    }
+
+    // The restore still reads the backup there is.
+    work.Click(window.按钮7);
+    QCOMPARE(work.Content(), withFiles ? earlier : QString());
+    QCOMPARE(work.dialogs.boxes.size(), 1);
+}
+
+void FaultsTest::damagedAndHugeSettingsAndBackupFiles_data() {
+    QTest::addColumn<QByteArray>("settings");
+    QTest::addColumn<QByteArray>("backup");
+    QTest::addColumn<int>("speed");          // the slider's position at start-up
+    QTest::addColumn<QString>("restored");   // what the restore brings back
+    QTest::addColumn<bool>("settingsAside"); // the settings file kept aside as .bak
+    QTest::addColumn<bool>("backupAside");   // the backup file kept aside as .bak
+
+    const QByteArray settings("[Skin]\nqvt=3\n[QVT]\nQVT=40\n[Sound]\nsize=30\n");
+    const QString earlier = QStringLiteral("早先备份的文字\n第二行");
+    const QByteArray backup = BackupFile(earlier);
+    const QByteArray garbage = RandomBytes(64 * 1024, 7, true);
+
+    QTest::newRow("settings cut inside a key")
+        << settings.first(settings.size() - 6) << backup << 40 << earlier << true << false;
+    QTest::newRow("settings of binary garbage")
+        << garbage << backup << 1 << earlier << true << false;
+    // "我" and the first byte of "是": the whole characters before the cut come back.
+    QTest::newRow("backup cut inside a character")
+        << settings << QByteArray("[LOVE]\nqvt=206,210,202") << 40
+        << CodePage::Decode(QByteArray("\xCE\xD2\xCA")) << false << false;
+    QTest::newRow("backup cut inside its section name")
+        << settings << QByteArray("[LO") << 40 << QString() << false << true;
+    QTest::newRow("backup of binary garbage")
+        << settings << garbage << 40 << QString() << false << true;
+
+    // 100 MB: a backup of a long novel, and settings behind a huge hand-made entry.
+    const QString line = QStringLiteral("第一章 很长的小说，读了又读，一行又一行。\n");
+    const QByteArray lineValue = EncodeTextBackup(CodePage::Encode(line)) + ',';
+    const int lines = int(100'000'000 / lineValue.size()) + 1;
+    QByteArray hugeValue = lineValue.repeated(lines);
+    hugeValue.chop(1);
+    QTest::newRow("100 MB backup") << settings << "[LOVE]\nqvt=" + hugeValue + "\n"
+                                   << 40 << line.repeated(lines) << false << false;
+    QTest::newRow("100 MB settings")
+        << settings + "[Notes]\nlog=" + QByteArray(100'000'000, 'x') + "\n"
+        << backup << 40 << earlier << false << false;
+}
+
+void FaultsTest::damagedAndHugeSettingsAndBackupFiles() {
+    QFETCH(QByteArray, settings);
+    QFETCH(QByteArray, backup);
+    QFETCH(int, speed);
+    QFETCH(QString, restored);
+    QFETCH(bool, settingsAside);
+    QFETCH(bool, backupAside);
+    TempProgramDir dir;
+    const QString settingsFile = dir.file(SettingsFile);
+    const QString backupFile = dir.file(BackupPath);
+    WriteBytes(settingsFile, settings);
+    WriteBytes(backupFile, backup);
+
+    QElapsedTimer timer;
+    timer.start();
+    Window work;
+    const qint64 startMs = timer.elapsed();
+    MainWindow &window = *work.window;
+    QCOMPARE(window.速度->value(), speed);
+    QVERIFY(work.dialogs.boxes.isEmpty());
+
+    timer.restart();
+    const qint64 loadedSize = LoadTextBackup().size();
+    const qint64 loadMs = timer.elapsed();
+    QCOMPARE(loadedSize, restored.size());
+    timer.restart();
+    work.Click(window.按钮7);
+    const qint64 restoreMs = timer.elapsed();
+    // Slow for a huge backup (the figure is printed below), but never without end.
+    QVERIFY2(restoreMs < 120'000, qPrintable(QString::number(restoreMs)));
+    QVERIFY2(work.Content() == restored, qPrintable(QStringLiteral("%1 characters, %2 expected")
+                                                        .arg(work.Content().size())
+                                                        .arg(restored.size())));
+
+    timer.restart();
+    window.速度->setValue(10);
+    const qint64 speedMs = timer.elapsed();
+    QCOMPARE(IniFile::Read(settingsFile, "QVT", "QVT"), QStringLiteral("10"));
+    QCOMPARE(QFileInfo::exists(settingsFile + ".bak"), settingsAside);
+    if (settingsAside)
+        QCOMPARE(ReadBytes(settingsFile + ".bak"), settings);
+    if (settings.size() > 50'000'000) // the huge entry survived the rewrite
+        QCOMPARE(IniFile::Read(settingsFile, "Notes", "log").size(), 100'000'000);
+
+    // A new text is cleared and can be restored; the old backup is kept aside when unreadable.
+    const QString text = QStringLiteral("新的文字");
+    window.文本->setPlainText(text);
+    timer.restart();
+    work.Click(window.按钮6);
+    const qint64 clearMs = timer.elapsed();
+    QCOMPARE(work.Content(), QString());
+    QCOMPARE(LoadTextBackup(), text);
+    QCOMPARE(QFileInfo::exists(backupFile + ".bak"), backupAside);
+    if (backupAside)
+        QCOMPARE(ReadBytes(backupFile + ".bak"), backup);
+    QVERIFY(work.dialogs.boxes.isEmpty());
+    if (settings.size() + backup.size() > 50'000'000)
+        qInfo("figure: %s: start %lld ms, restore %lld ms (%lld characters; reading the "
+              "backup alone %lld ms), one speed step %lld ms, clear %lld ms",
+              QTest::currentDataTag(), startMs, restoreMs, qint64(restored.size()), loadMs, speedMs,
+              clearMs);
+}
+
+// ---- imports ----
+
+void FaultsTest::importOfABinaryFile_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("this test's executable") << QStringLiteral("executable");
+    QTest::newRow("random bytes without a zero byte") << QStringLiteral("random");
+}
+
+void FaultsTest::importOfABinaryFile() {
+    QFETCH(QString, kind);
+    TempProgramDir dir;
+    const QString path = dir.file(QStringLiteral("二进制.txt"));
+    if (kind == QStringLiteral("executable"))
+        QVERIFY(QFile::copy(QCoreApplication::applicationFilePath(), path));
+    else
+        WriteBytes(path, RandomBytes(4 * 1024 * 1024, 11, false));
+    const QByteArray bytes = ReadBytes(path);
+    QVERIFY(bytes.size() > 1024 * 1024);
+
+    Window work;
+    work.dialogs.fileAnswers << path;
+    QTest::mouseClick(work.window->按钮1, Qt::LeftButton);
+    // Read as any text file is read: up to a zero byte, in the code page where not UTF-8.
+    QVERIFY(work.dialogs.boxes.isEmpty());
+    // Line ends as any text box keeps them (a lone CR becomes a line break).
+    QPlainTextEdit reference;
+    reference.setPlainText(DecodeTextFile(bytes));
+    QCOMPARE(work.Content(), reference.toPlainText());
+    QVERIFY(!work.Content().isEmpty());
+    // The window goes on working with what came in.
+    QTest::mouseClick(work.window->朗读, Qt::LeftButton);
+    QVERIFY(work.speech.lastSpoken.contains(work.Content()));
+}
+
+void FaultsTest::importOfAFileThatVanishesAfterTheDialog_data() {
+    QTest::addColumn<QString>("replacement");
+    QTest::newRow("deleted") << QString();
+    QTest::newRow("replaced by a folder") << QStringLiteral("folder");
+    QTest::newRow("replaced by a path under a regular file") << QStringLiteral("file");
+}
+
+void FaultsTest::importOfAFileThatVanishesAfterTheDialog() {
+    QFETCH(QString, replacement);
+    TempProgramDir dir;
+    QString path = dir.file(QStringLiteral("会消失的.txt"));
+    WriteBytes(path, QStringLiteral("文件里的文字").toUtf8());
+    if (replacement == QStringLiteral("file"))
+        path = dir.file(QStringLiteral("会消失的.txt/里面.txt"));
+
+    Window work;
+    const QString text = QStringLiteral("框里原来的文字");
+    work.window->文本->setPlainText(text);
+    // The user picks the file; it is gone by the time the dialog returns.
+    FileDialogs::SetPresenter([&](QWidget *, const FileDialogUnit &) -> std::optional<QString> {
+        const QString picked = dir.file(QStringLiteral("会消失的.txt"));
+        if (!QFile::remove(picked))
+            return std::nullopt;
+        if (replacement == QStringLiteral("folder"))
+            QDir().mkdir(picked);
+        else if (replacement == QStringLiteral("file"))
+            WriteBytes(picked, "now a plain file");
+        return path;
+    });
+    QTest::mouseClick(work.window->按钮1, Qt::LeftButton);
+
+    QCOMPARE(work.Content(), text);
+    QCOMPARE(work.dialogs.boxes.size(), 1);
+    const ScriptedDialogs::ShownBox &box = work.dialogs.boxes.first();
+    QVERIFY2(box.text.startsWith(QStringLiteral("无法打开文件，内容未导入")), qPrintable(box.text));
+    QVERIFY2(box.text.contains(path), qPrintable(box.text));
+    QCOMPARE(box.flags, unsigned(MessageBoxes::IconWarning));
+    QCOMPARE(ImportFileHandle(), nullptr);
+}
+
+void FaultsTest::importOfA200MegabyteFile() {
+    if (!InChild()) {
+        // In a child of its own, so that its peak memory is its own.
+        ChildOutcome outcome = ChildOutcome::Failed;
+        const QString output =
+            RunInChild(QProcessEnvironment::systemEnvironment(), 600000, outcome);
+        QVERIFY2(outcome == ChildOutcome::Passed, qPrintable(output));
+        return;
+    }
+    TempProgramDir dir;
+    const QString path = dir.file(QStringLiteral("两亿字节.txt"));
+    const QString line = QStringLiteral("从前有座山，山里有座庙，庙里有个老和尚 Tovik 1.2\n");
+    const QByteArray lineBytes = line.toUtf8();
+    const int lines = int(200'000'000 / lineBytes.size()) + 1;
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        const QByteArray block = lineBytes.repeated(10'000);
+        for (int written = 0; written < lines; written += 10'000)
+            QCOMPARE(file.write(block.first(qsizetype(std::min(10'000, lines - written)) *
+                                            lineBytes.size())),
+                     qint64(std::min(10'000, lines - written)) * lineBytes.size());
+    }
+    QVERIFY(QFileInfo(path).size() >= 200'000'000);
+
+    Window work;
+    const qint64 peakBefore = PeakResidentKilobytes();
+    work.dialogs.fileAnswers << path;
+    QElapsedTimer timer;
+    timer.start();
+    QTest::mouseClick(work.window->按钮1, Qt::LeftButton);
+    const qint64 importMs = timer.elapsed();
+    const qint64 peakAfter = PeakResidentKilobytes();
+    QVERIFY2(importMs < 300'000, qPrintable(QString::number(importMs)));
+    QVERIFY(work.dialogs.boxes.isEmpty());
+    QCOMPARE(work.window->文本->blockCount(), lines + 1);
+    QVERIFY(work.Content() == line.repeated(lines));
+    qInfo("figure: 200 MB import: %lld ms, peak resident memory %lld MB (%lld MB before)", importMs,
+          peakAfter / 1024, peakBefore / 1024);
+}
+
+QTEST_MAIN(FaultsTest)
+#include "test_faults.moc"
