@@ -8,6 +8,7 @@
 #include <QHashFunctions>
 #include <QSaveFile>
 #include <QSet>
+#include <QStringDecoder>
 
 #include <algorithm>
 #include <cstring>
@@ -217,6 +218,13 @@ bool Load(Document &doc, QByteArray bytes, const Target *target = nullptr) {
         parsed.append(body.sliced(from));
         body = parsed;
     }
+    // SimpleIni takes a mark at the start of what it parses for the file's own and drops
+    // it; the file's mark is gone already, so one more (a doubled mark) belongs to the
+    // first line, and a line end in front keeps it there.
+    if (body.startsWith(kUtf8Bom)) {
+        parsed = '\n' + body.toByteArray();
+        body = parsed;
+    }
     return doc.ini.LoadData(body.data(), size_t(body.size())) >= 0;
 }
 
@@ -227,8 +235,14 @@ bool Serialize(const Document &doc, std::string &out) {
         out.append(doc.closingComments.constData(), doc.closingComments.size());
         out.append("\n");
     }
+    const size_t entries = out.size();
     if (doc.ini.Save(out, false) < 0)
         return false;
+    // A key that starts with the mark, written at the very start of the file, would read
+    // back as the file's mark and a key without it; a blank line in front keeps it a key.
+    const std::string_view mark(kUtf8Bom.data(), size_t(kUtf8Bom.size()));
+    if (entries == 0 && std::string_view(out).starts_with(mark))
+        out.insert(out.begin(), '\n');
     if (!doc.commentsOnly && !doc.closingComments.isEmpty()) {
         out.append("\n");
         out.append(doc.closingComments.constData(), doc.closingComments.size());
@@ -339,7 +353,13 @@ QString Read(const QString &path, const QString &section, const QString &key) {
         return {};
     const char *value = doc.ini.GetValue(section.trimmed().toUtf8().constData(),
                                          key.trimmed().toUtf8().constData(), nullptr);
-    return value ? QString::fromUtf8(value) : QString();
+    if (!value)
+        return {};
+    // QString::fromUtf8 would drop a mark at the start of the value, so a value written as
+    // "\uFEFF..." would not read back as written.
+    return QStringDecoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless |
+                                                      QStringConverter::Flag::ConvertInitialBom)
+        .decode(QByteArrayView(value, qsizetype(std::strlen(value))));
 }
 
 bool Write(const QString &path, const QString &section, const QString &key, const QString &value) {

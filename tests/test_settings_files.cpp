@@ -240,7 +240,9 @@ private Q_SLOTS:
         QTest::newRow("section without bracket") << QByteArray("[A]\n[broken\nx=1\n") << entries;
         QTest::newRow("empty key") << QByteArray("[A]\n=1\nx=1\n") << entries;
         QTest::newRow("text after section") << QByteArray("[A] tail\nx=1\n") << entries;
-        QTest::newRow("zero bytes") << QByteArray("[A]\nx=1\0\0junk\n", 16) << entries;
+        // The length comes from the array: the zero bytes inside end no string here.
+        static constexpr char zeroBytes[] = "[A]\nx=1\0\0junk\n";
+        QTest::newRow("zero bytes") << QByteArray(zeroBytes, sizeof zeroBytes - 1) << entries;
         QTest::newRow("key given twice") << QByteArray("[A]\nx=0\nx=1\n") << entries;
         QTest::newRow("comment before unreadable end")
             << QByteArray("[A]\nx=1\n; note\nnonsense") << entries;

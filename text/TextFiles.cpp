@@ -35,6 +35,9 @@ constexpr auto DecodeFlags =
     QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom;
 
 QByteArrayView UpToZeroByte(QByteArrayView bytes) {
+    // An empty view may have no data at all, and memchr must not see a null pointer.
+    if (bytes.isEmpty())
+        return bytes;
     const void *zero = std::memchr(bytes.data(), 0, size_t(bytes.size()));
     return zero ? bytes.first(static_cast<const char *>(zero) - bytes.data()) : bytes;
 }
