@@ -25,6 +25,10 @@ QList<int> SinkRecorder::SinkVolumes() {
 }
 
 bool SinkRecorder::Start() {
+    // Other tests move the system volume (the program sets it from its settings); what is
+    // recorded here is measured against full volume.
+    QProcess::execute(QStringLiteral("pactl"),
+                      {QStringLiteral("set-sink-volume"), SinkName(), QStringLiteral("65536")});
     process_.start(QStringLiteral("parec"),
                    {QStringLiteral("-d"), SinkName() + QStringLiteral(".monitor"),
                     QStringLiteral("--raw"), QStringLiteral("--format=s16le"),
