@@ -35,9 +35,9 @@ run: build
 test: test-deps $(BUILD)/build.ninja $(SANITIZE_BUILD)/build.ninja
 	@cmake --build $(BUILD) -j $(JOBS)
 	scripts/test-env ctest --test-dir $(BUILD) --output-on-failure -j 2
+	scripts/run-fuzzers $(FUZZ_TEST_SECONDS)
 	@cmake --build $(SANITIZE_BUILD) -j $(JOBS)
 	scripts/test-env ctest --test-dir $(SANITIZE_BUILD) --output-on-failure -j 2
-	scripts/run-fuzzers $(FUZZ_TEST_SECONDS)
 
 bench: test-deps $(BUILD)/build.ninja
 	@cmake --build $(BUILD) -j $(JOBS)
