@@ -54,6 +54,7 @@ class SilentMixer : public Mixer {
 public:
     int MixerOpen(int) override { return 1; }
     void MixerSetLevels(int, int) override {}
+    int MixerGetLevel() override { return -1; }
     int MixerFinish(int) override { return 1; }
 };
 

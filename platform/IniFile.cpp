@@ -345,16 +345,20 @@ bool WriteWhole(const QString &path, std::initializer_list<QByteArrayView> parts
 namespace IniFile {
 
 QString Read(const QString &path, const QString &section, const QString &key) {
+    return Find(path, section, key).value_or(QString());
+}
+
+std::optional<QString> Find(const QString &path, const QString &section, const QString &key) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return {};
+        return std::nullopt;
     Document doc;
     if (!Load(doc, file.readAll()))
-        return {};
+        return std::nullopt;
     const char *value = doc.ini.GetValue(section.trimmed().toUtf8().constData(),
                                          key.trimmed().toUtf8().constData(), nullptr);
     if (!value)
-        return {};
+        return std::nullopt;
     // QString::fromUtf8 would drop a mark at the start of the value, so a value written as
     // "\uFEFF..." would not read back as written.
     return QStringDecoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless |

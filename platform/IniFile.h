@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <optional>
+
 // Entry-by-entry access to INI files, like the Windows profile functions:
 // sections and keys match without regard to case, values may be of any length,
 // every other entry and comment of the file is kept, and entries are written as
@@ -10,6 +12,10 @@ namespace IniFile {
 
 // The value, or the empty text when the file, section or key is missing.
 QString Read(const QString &path, const QString &section, const QString &key);
+
+// The value, or nothing when the file, section or key is missing: a key stored empty is
+// not the same as a key never stored.
+std::optional<QString> Find(const QString &path, const QString &section, const QString &key);
 
 // Sets the value, adding the section or key when missing. The file is created when
 // its folder exists; it is replaced atomically, so a failed write leaves the earlier

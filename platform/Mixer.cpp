@@ -75,22 +75,37 @@ public:
     void MixerSetLevels(int first, int second) override {
         if (!element_)
             return;
+        const long onLeft = OnElementScale(first);
+        const long onRight = OnElementScale(second);
+        if (snd_mixer_selem_is_playback_mono(element_)) {
+            snd_mixer_selem_set_playback_volume(element_, SND_MIXER_SCHN_MONO, onLeft);
+            return;
+        }
+        // A surround line has more than two channels, and every one of them must follow,
+        // or the centre and rear speakers keep playing at their old level.
+        for (int channel = 0; channel <= SND_MIXER_SCHN_LAST; ++channel) {
+            const auto id = static_cast<snd_mixer_selem_channel_id_t>(channel);
+            if (!snd_mixer_selem_has_playback_channel(element_, id))
+                continue;
+            snd_mixer_selem_set_playback_volume(element_, id, LevelForChannel(id, onLeft, onRight));
+        }
+    }
+
+    int MixerGetLevel() override {
+        if (!element_)
+            return -1;
+        const auto channel = snd_mixer_selem_is_playback_mono(element_) ? SND_MIXER_SCHN_MONO
+                                                                        : SND_MIXER_SCHN_FRONT_LEFT;
+        long value = 0;
+        if (snd_mixer_selem_get_playback_volume(element_, channel, &value) < 0)
+            return -1;
         long minimum = 0;
         long maximum = 0;
         snd_mixer_selem_get_playback_volume_range(element_, &minimum, &maximum);
-        const auto onElementScale = [&](int level) {
-            const double share = std::clamp(level, 0, 65535) / 65535.0;
-            return minimum + std::lround(share * double(maximum - minimum));
-        };
-        if (snd_mixer_selem_is_playback_mono(element_)) {
-            snd_mixer_selem_set_playback_volume(element_, SND_MIXER_SCHN_MONO,
-                                                onElementScale(first));
-            return;
-        }
-        snd_mixer_selem_set_playback_volume(element_, SND_MIXER_SCHN_FRONT_LEFT,
-                                            onElementScale(first));
-        snd_mixer_selem_set_playback_volume(element_, SND_MIXER_SCHN_FRONT_RIGHT,
-                                            onElementScale(second));
+        if (maximum <= minimum)
+            return -1;
+        const double share = double(value - minimum) / double(maximum - minimum);
+        return std::clamp(int(std::lround(share * 65535.0)), 0, 65535);
     }
 
     int MixerFinish(int) override {
@@ -99,6 +114,29 @@ public:
     }
 
 private:
+    long OnElementScale(int level) const {
+        long minimum = 0;
+        long maximum = 0;
+        snd_mixer_selem_get_playback_volume_range(element_, &minimum, &maximum);
+        const double share = std::clamp(level, 0, 65535) / 65535.0;
+        return minimum + std::lround(share * double(maximum - minimum));
+    }
+
+    static long LevelForChannel(snd_mixer_selem_channel_id_t channel, long left, long right) {
+        switch (channel) {
+        case SND_MIXER_SCHN_FRONT_LEFT:
+        case SND_MIXER_SCHN_REAR_LEFT:
+        case SND_MIXER_SCHN_SIDE_LEFT:
+            return left;
+        case SND_MIXER_SCHN_FRONT_RIGHT:
+        case SND_MIXER_SCHN_REAR_RIGHT:
+        case SND_MIXER_SCHN_SIDE_RIGHT:
+            return right;
+        default:
+            return (left + right) / 2;
+        }
+    }
+
     void Close() {
         if (handle_)
             snd_mixer_close(handle_);

@@ -4,8 +4,9 @@
 #include <memory>
 
 // The system mixer, as a window's mixer component drives it: open a line, set the two
-// channel levels on the 0..65535 scale, finish. Levels outside that scale are held at
-// its ends.
+// channel levels on the 0..65535 scale (a line of more channels takes the first level on
+// its left side, the second on its right, and their mean elsewhere), finish. Levels
+// outside that scale are held at its ends.
 class Mixer {
 public:
     // The selector of the master output line, the only line the program uses.
@@ -17,6 +18,9 @@ public:
     virtual int MixerOpen(int line) = 0;
     // Only after a successful MixerOpen.
     virtual void MixerSetLevels(int first, int second) = 0;
+    // The line's present level on the 0..65535 scale (its first channel), or -1 when it
+    // cannot be read. Only after a successful MixerOpen.
+    virtual int MixerGetLevel() = 0;
     // Releases what MixerOpen took; the result carries no meaning.
     virtual int MixerFinish(int how) = 0;
 };

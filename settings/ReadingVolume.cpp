@@ -11,6 +11,7 @@
 #include <QSlider>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -20,9 +21,27 @@ const QString VolumeKey = QStringLiteral("size");
 // Full volume is 65000, not the scale's 65535.
 constexpr int LevelPerVolumeStep = 650;
 
-int StoredVolume() {
-    return NumberText::ToInteger(
-        IniFile::Read(ProgramDirectory::SettingsFile(), VolumeSection, VolumeKey));
+// Nothing when the volume was never stored: a first start must not read that as 0 and
+// mute the whole computer.
+std::optional<int> StoredVolume() {
+    const std::optional<QString> stored =
+        IniFile::Find(ProgramDirectory::SettingsFile(), VolumeSection, VolumeKey);
+    if (!stored)
+        return std::nullopt;
+    return NumberText::ToInteger(*stored);
+}
+
+// The system's present volume on the 0..100 scale, or nothing when the mixer cannot tell.
+std::optional<int> SystemVolume(Mixer &mixer) {
+    if (!mixer.MixerOpen(Mixer::MasterLine))
+        return std::nullopt;
+    const int level = mixer.MixerGetLevel();
+    mixer.MixerFinish(2);
+    if (level < 0)
+        return std::nullopt;
+    // Truncated, like every number the program converts: a system at 70 % (level 45874)
+    // then shows 70, which is what the desktop's own volume control says.
+    return std::clamp(level / LevelPerVolumeStep, 0, 100);
 }
 
 } // namespace
@@ -42,9 +61,12 @@ void SetSystemVolume(Mixer &mixer, int volume, QWidget *window) {
 }
 
 void ApplyStoredVolume(Mixer &mixer, QWidget *window) {
+    const std::optional<int> stored = StoredVolume();
+    if (!stored)
+        return;
     // A hand-edited value outside the slider's range must not reach the mixer as a level
     // beyond its scale.
-    SetSystemVolume(mixer, std::clamp(StoredVolume(), 0, 100), window);
+    SetSystemVolume(mixer, std::clamp(*stored, 0, 100), window);
 }
 
 void OnVolumeSliderChanged(const VolumeControls &controls) {
@@ -57,11 +79,16 @@ void OnVolumeSliderChanged(const VolumeControls &controls) {
 }
 
 void RestoreVolumeSlider(const VolumeControls &controls) {
+    // Never stored: the slider shows what the system plays at now, and the reading of a
+    // missing value (0) only when the mixer cannot tell.
+    std::optional<int> volume = StoredVolume();
+    if (!volume)
+        volume = SystemVolume(*controls.系统音量1);
     {
         const QSignalBlocker quiet(controls.滑块条1);
         // The slider keeps the position within 1..101; held here first so that a huge
         // stored number cannot overflow on the way.
-        controls.滑块条1->setValue(std::clamp(StoredVolume(), -1, 101) + 1);
+        controls.滑块条1->setValue(std::clamp(volume.value_or(0), -1, 101) + 1);
     }
     controls.标签3->setText(VolumeText(controls.滑块条1->value() - 1));
 }

@@ -25,13 +25,15 @@ QString VolumeText(int volume);
 // mixer cannot be opened, says so in a box over `window` and changes nothing.
 void SetSystemVolume(Mixer &mixer, int volume, QWidget *window);
 
-// Start-up: the stored volume, held within 0..100, becomes the system volume.
+// Start-up: the stored volume, held within 0..100, becomes the system volume. A volume
+// never stored leaves the system as it is.
 void ApplyStoredVolume(Mixer &mixer, QWidget *window);
 
 // Every position change of the slider (1..101): sets the system volume, shows the
 // volume and stores it, the last two also when the mixer failed.
 void OnVolumeSliderChanged(const VolumeControls &controls);
 
-// Opening the settings window: the slider and its label show the stored volume. Neither
-// the mixer nor the file is touched.
+// Opening the settings window: the slider and its label show the stored volume, or the
+// system's present volume when none was ever stored. Neither the mixer's level nor the
+// file is touched.
 void RestoreVolumeSlider(const VolumeControls &controls);

@@ -40,11 +40,12 @@ void OnSpeedChanged(const ReadingControls &controls, SpeechSynth &speech) {
 }
 
 void RestoreStoredSpeed(const ReadingControls &controls, SpeechSynth &speech) {
-    const int stored = NumberText::ToInteger(
-        IniFile::Read(ProgramDirectory::SettingsFile(), SpeedSection, SpeedKey));
-    {
+    // Never stored: the slider stays at its normal speed rather than reading a missing
+    // value as 0, the slowest.
+    if (const std::optional<QString> stored =
+            IniFile::Find(ProgramDirectory::SettingsFile(), SpeedSection, SpeedKey)) {
         const QSignalBlocker quiet(controls.速度);
-        controls.速度->setValue(stored); // the slider keeps it within 1..50
+        controls.速度->setValue(NumberText::ToInteger(*stored)); // kept within 1..50
     }
     speech.SetRate(RateForPosition(controls.速度->value()));
 }

@@ -110,7 +110,7 @@ void MainWindowTest::initialStatesAndSettings() {
     QCOMPARE(speed->orientation(), Qt::Horizontal);
     QCOMPARE(speed->minimum(), 1);
     QCOMPARE(speed->maximum(), 50);
-    QCOMPARE(speed->value(), 1); // nothing stored yet: position 0, kept within the range
+    QCOMPARE(speed->value(), 25); // nothing stored yet: the normal speed
     QCOMPARE(speed->pageStep(), 5);
     QCOMPARE(speed->singleStep(), 1);
 

@@ -235,38 +235,51 @@ void SettingsWindowTest::secondClickOnTheButtonBringsTheOpenWindowForward() {
 void SettingsWindowTest::openingShowsStoredVolumeAndTheSkinInEffect_data() {
     QTest::addColumn<StoredText>("skin");
     QTest::addColumn<StoredText>("volume");
+    QTest::addColumn<int>("systemLevel"); // what the mixer reads; -1 when it cannot tell
     QTest::addColumn<int>("position");
     QTest::addColumn<QString>("label");
     QTest::addColumn<int>("listIndex");
-    QTest::newRow("nothing stored") << StoredText() << StoredText() << 1 << "当前音量：0" << 0;
-    QTest::newRow("50, 清爽白蓝") << StoredText("32") << StoredText("50") << 51 << "当前音量：50"
-                                  << 32;
+    // Never stored: the system's own volume, truncated like every conversion (70 % is
+    // 45874 on the 0..65535 scale, 70.6 steps of 650).
+    QTest::newRow("nothing stored, system at 70 %")
+        << StoredText() << StoredText() << 45874 << 71 << "当前音量：70" << 0;
+    QTest::newRow("nothing stored, system at full")
+        << StoredText() << StoredText() << 65535 << 101 << "当前音量：100" << 0;
+    QTest::newRow("nothing stored, mixer cannot tell")
+        << StoredText() << StoredText() << -1 << 1 << "当前音量：0" << 0;
+    QTest::newRow("50, 清爽白蓝") << StoredText("32") << StoredText("50") << 45874 << 51
+                                  << "当前音量：50" << 32;
     QTest::newRow("500 held at the top")
-        << StoredText("5") << StoredText("500") << 101 << "当前音量：100" << 5;
+        << StoredText("5") << StoredText("500") << -1 << 101 << "当前音量：100" << 5;
     QTest::newRow("-3 held at the bottom")
-        << StoredText("0") << StoredText("-3") << 1 << "当前音量：0" << 0;
-    QTest::newRow("abc, no skin") << StoredText("abc") << StoredText("abc") << 1 << "当前音量：0"
-                                  << -1;
-    QTest::newRow("33, no skin") << StoredText("33") << StoredText("7") << 8 << "当前音量：7" << -1;
-    QTest::newRow("-1, no skin") << StoredText("-1") << StoredText("100") << 101 << "当前音量：100"
+        << StoredText("0") << StoredText("-3") << -1 << 1 << "当前音量：0" << 0;
+    QTest::newRow("abc, no skin") << StoredText("abc") << StoredText("abc") << 45874 << 1
+                                  << "当前音量：0" << -1;
+    QTest::newRow("33, no skin") << StoredText("33") << StoredText("7") << -1 << 8 << "当前音量：7"
                                  << -1;
+    QTest::newRow("-1, no skin") << StoredText("-1") << StoredText("100") << -1 << 101
+                                 << "当前音量：100" << -1;
 }
 
 void SettingsWindowTest::openingShowsStoredVolumeAndTheSkinInEffect() {
     QFETCH(StoredText, skin);
     QFETCH(StoredText, volume);
+    QFETCH(int, systemLevel);
     QFETCH(int, position);
     QFETCH(QString, label);
     QFETCH(int, listIndex);
     Fixture f(skin, volume);
-    const QStringList startUpCalls = f.dir.mixers.log->calls;
+    f.dir.mixers.log->level = systemLevel;
+    f.dir.mixers.log->calls.clear();
     const StoredText storedBefore = f.Stored("Sound", "size");
     SettingsWindow *window = f.Open();
     QCOMPARE(window->滑块条1->value(), position);
     QCOMPARE(window->标签3->text(), label);
     QCOMPARE(window->组合框1->currentIndex(), listIndex);
-    // Opening neither sets the mixer nor writes the file.
-    QCOMPARE(f.dir.mixers.log->calls, startUpCalls);
+    // Opening neither sets the mixer nor writes the file; the mixer is only asked for its
+    // level when no volume was ever stored.
+    const QStringList reading = {"MixerOpen:4", "MixerGetLevel", "MixerFinish:2"};
+    QCOMPARE(f.dir.mixers.log->calls, volume ? QStringList() : reading);
     QCOMPARE(f.Stored("Sound", "size"), storedBefore);
     QCOMPARE(f.Stored("Skin", "qvt"), skin);
 }
@@ -429,7 +442,7 @@ void SettingsWindowTest::failedMixerSaysSoAtEveryStepWhileLabelAndFileFollow() {
 void SettingsWindowTest::startUpAppliesTheStoredVolumeHeldWithinRange_data() {
     QTest::addColumn<StoredText>("volume");
     QTest::addColumn<int>("level");
-    QTest::newRow("none") << StoredText() << 0;
+    QTest::newRow("none leaves the system alone") << StoredText() << -1;
     QTest::newRow("50") << StoredText("50") << 32500;
     QTest::newRow("100") << StoredText("100") << 65000;
     QTest::newRow("97.9 read as 97") << StoredText("97.9") << 63050;
@@ -443,9 +456,9 @@ void SettingsWindowTest::startUpAppliesTheStoredVolumeHeldWithinRange() {
     QFETCH(int, level);
     Fixture f(std::nullopt, volume);
     const QString levels = QString::number(level);
-    QCOMPARE(
-        f.dir.mixers.log->calls,
-        (QStringList{"MixerOpen:4", "MixerSetLevels:" + levels + ',' + levels, "MixerFinish:2"}));
+    const QStringList applied = {"MixerOpen:4", "MixerSetLevels:" + levels + ',' + levels,
+                                 "MixerFinish:2"};
+    QCOMPARE(f.dir.mixers.log->calls, level < 0 ? QStringList() : applied);
     QVERIFY(f.dialogs.boxes.isEmpty());
     // Applying never writes.
     QCOMPARE(f.Stored("Sound", "size"), volume);
@@ -453,6 +466,8 @@ void SettingsWindowTest::startUpAppliesTheStoredVolumeHeldWithinRange() {
 
 void SettingsWindowTest::startUpWithoutMixerShowsTheBoxOnceAndCarriesOn() {
     TempProgramDir dir;
+    // Only a stored volume reaches the mixer at start-up.
+    QVERIFY(IniFile::Write(ProgramDirectory::SettingsFile(), "Sound", "size", "30"));
     dir.mixers.log->opens = false;
     ScriptedDialogs dialogs;
     RecordingSpeech speech;

@@ -13,6 +13,7 @@
 #include "support/TempProgramDir.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QPlainTextEdit>
 #include <QSlider>
 #include <QTest>
@@ -90,36 +91,59 @@ void StartupTest::creationRunsItsStepsInTheFixedOrder() {
 }
 
 void StartupTest::failedStartsStillOpenTheWindow_data() {
+    // A null stored text means the key is not in the file at all.
     QTest::addColumn<QStringList>("voices");
-    QTest::addColumn<bool>("settingsFile");
     QTest::addColumn<QString>("storedSkin");
+    QTest::addColumn<QString>("storedSpeed");
+    QTest::addColumn<QString>("storedVolume");
     QTest::addColumn<bool>("mixerOpens");
     QTest::addColumn<QString>("expectedSkin");
-    QTest::addColumn<QString>("expectedLevels");
+    QTest::addColumn<int>("expectedPosition");
+    QTest::addColumn<QStringList>("expectedMixerCalls");
     const QStringList someVoices = {QStringLiteral("普通话（男声）")};
+    const QString none;
+    const QStringList untouched;
+    const QStringList muted = {"MixerOpen:4", "MixerSetLevels:0,0", "MixerFinish:2"};
+    // A first start leaves the system volume alone and reads at the normal speed.
     QTest::newRow("no voice, no settings file")
-        << QStringList() << false << QString() << true << "skin:0"
-        << "MixerSetLevels:0,0";
-    QTest::newRow("no settings file") << someVoices << false << QString() << true << "skin:0"
-                                      << "MixerSetLevels:0,0";
-    QTest::newRow("mixer cannot be opened")
-        << someVoices << false << QString() << false << "skin:0" << QString();
-    QTest::newRow("stored skin 05") << someVoices << true << "05" << true << "skin:none"
-                                    << "MixerSetLevels:0,0";
-    QTest::newRow("stored skin 33") << someVoices << true << "33" << true << "skin:none"
-                                    << "MixerSetLevels:0,0";
+        << QStringList() << none << none << none << true << "skin:0" << 25 << untouched;
+    QTest::newRow("no settings file")
+        << someVoices << none << none << none << true << "skin:0" << 25 << untouched;
+    QTest::newRow("no settings file, mixer cannot be opened")
+        << someVoices << none << none << none << false << "skin:0" << 25 << untouched;
+    QTest::newRow("stored volume, mixer cannot be opened")
+        << someVoices << none << none << "40" << false << "skin:0" << 25
+        << QStringList{"MixerOpen:4"};
+    QTest::newRow("stored volume 0 still mutes")
+        << someVoices << none << none << "0" << true << "skin:0" << 25 << muted;
+    QTest::newRow("stored volume empty reads as 0")
+        << someVoices << none << none << "" << true << "skin:0" << 25 << muted;
+    QTest::newRow("stored speed 0")
+        << someVoices << none << "0" << none << true << "skin:0" << 1 << untouched;
+    QTest::newRow("stored speed abc")
+        << someVoices << none << "abc" << none << true << "skin:0" << 1 << untouched;
+    QTest::newRow("stored skin 05")
+        << someVoices << "05" << none << none << true << "skin:none" << 25 << untouched;
+    QTest::newRow("stored skin 33")
+        << someVoices << "33" << none << none << true << "skin:none" << 25 << untouched;
 }
 
 void StartupTest::failedStartsStillOpenTheWindow() {
     QFETCH(QStringList, voices);
-    QFETCH(bool, settingsFile);
     QFETCH(QString, storedSkin);
+    QFETCH(QString, storedSpeed);
+    QFETCH(QString, storedVolume);
     QFETCH(bool, mixerOpens);
     QFETCH(QString, expectedSkin);
-    QFETCH(QString, expectedLevels);
+    QFETCH(int, expectedPosition);
+    QFETCH(QStringList, expectedMixerCalls);
     TempProgramDir dir;
-    if (settingsFile)
+    if (!storedSkin.isNull())
         Store("Skin", "qvt", storedSkin);
+    if (!storedSpeed.isNull())
+        Store("QVT", "QVT", storedSpeed);
+    if (!storedVolume.isNull())
+        Store("Sound", "size", storedVolume);
     dir.mixers.log->opens = mixerOpens;
     ScriptedDialogs dialogs;
     RecordingSpeech speech(voices);
@@ -130,19 +154,23 @@ void StartupTest::failedStartsStillOpenTheWindow() {
     QCOMPARE(window.助手->currentIndex(), voices.isEmpty() ? -1 : 0);
     QCOMPARE(window.文本->toPlainText(), Welcome);
     QVERIFY(timeline.calls.contains(expectedSkin));
-    QCOMPARE(window.速度->value(), 1);
-    QVERIFY(timeline.calls.contains(QStringLiteral("SetRate:-12")));
+    QCOMPARE(window.速度->value(), expectedPosition);
+    QVERIFY(
+        timeline.calls.contains(QStringLiteral("SetRate:%1").arg(expectedPosition == 1 ? -12 : 0)));
     QVERIFY(window.时钟1->isActive()); // the window goes on to fade in
-    if (mixerOpens) {
-        QVERIFY(timeline.calls.contains(expectedLevels));
-        QVERIFY(dialogs.boxes.isEmpty());
-    } else {
+    QCOMPARE(dir.mixers.log->calls, expectedMixerCalls);
+    // Only a stored volume that cannot be applied is worth a box.
+    if (!mixerOpens && !storedVolume.isNull()) {
         QCOMPARE(dialogs.boxes.size(), 1);
         QCOMPARE(dialogs.boxes[0].text, QStringLiteral("系统音量打开失败!,您可能听不到声音!"));
         QVERIFY(dialogs.boxes[0].title.isNull());
         QCOMPARE(dialogs.boxes[0].flags, 0x30u);
-        QVERIFY(!timeline.calls.join(u' ').contains(QStringLiteral("MixerSetLevels")));
+    } else {
+        QVERIFY(dialogs.boxes.isEmpty());
     }
+    // Nothing of a first start is written back until the user changes it.
+    if (storedSkin.isNull() && storedSpeed.isNull() && storedVolume.isNull())
+        QVERIFY(!QFile::exists(ProgramDirectory::SettingsFile()));
 }
 
 void StartupTest::restartAlwaysShowsTheWelcomeText() {

@@ -6,6 +6,7 @@
 #include "platform/Mixer.h"
 #include "settings/ReadingVolume.h"
 #include "settings/SettingsWindow.h"
+#include "speech/SpeechSynth.h"
 #include "support/RecordingSpeech.h"
 #include "support/ScriptedDialogs.h"
 #include "support/SinkRecorder.h"
@@ -14,9 +15,11 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSlider>
 #include <QTemporaryDir>
 #include <QTest>
@@ -63,8 +66,10 @@ private Q_SLOTS:
     void sliderSetsTheSinkVolume();
     void startUpAppliesTheStoredVolumeToTheSink_data();
     void startUpAppliesTheStoredVolumeToTheSink();
+    void firstStartLeavesTheSystemVolumeAndIsHeard();
     void realMixerMapsTheScaleOntoTheElementsRange_data();
     void realMixerMapsTheScaleOntoTheElementsRange();
+    void everyChannelOfASurroundSinkFollows();
     void withoutSoundServerOrCardTheBoxShowsAndLabelAndFileFollow();
 
 private:
@@ -129,7 +134,7 @@ void VolumeTest::sliderSetsTheSinkVolume() {
 void VolumeTest::startUpAppliesTheStoredVolumeToTheSink_data() {
     QTest::addColumn<QString>("stored");
     QTest::addColumn<int>("level");
-    QTest::newRow("no settings") << QString() << 0;
+    QTest::newRow("0 still mutes") << "0" << 0;
     QTest::newRow("50") << "50" << 32500;
     QTest::newRow("100") << "100" << 65000;
     QTest::newRow("500 held at 100") << "500" << 65000;
@@ -142,8 +147,7 @@ void VolumeTest::startUpAppliesTheStoredVolumeToTheSink() {
     if (!haveSink_)
         QSKIP("no private sound server (run under scripts/test-env)");
     TempProgramDir dir;
-    if (!stored.isNull())
-        IniFile::Write(dir.file("Quenra.ini"), "Sound", "size", stored);
+    IniFile::Write(dir.file("Quenra.ini"), "Sound", "size", stored);
     Mixers::SetFactory({});
     QVERIFY(SetSinkVolume(12345));
     ScriptedDialogs dialogs;
@@ -151,6 +155,51 @@ void VolumeTest::startUpAppliesTheStoredVolumeToTheSink() {
     MainWindow main(speech);
     QTRY_VERIFY2(SinkShowsLevel(level), qPrintable(Describe(SinkRecorder::SinkVolumes())));
     QVERIFY(dialogs.boxes.isEmpty());
+}
+
+void VolumeTest::firstStartLeavesTheSystemVolumeAndIsHeard() {
+    if (!haveSink_)
+        QSKIP("no private sound server (run under scripts/test-env)");
+    TempProgramDir dir; // no settings file at all
+    Mixers::SetFactory({});
+    QVERIFY(QProcess::execute(QStringLiteral("pactl"),
+                              {QStringLiteral("set-sink-volume"), SinkRecorder::SinkName(),
+                               QStringLiteral("70%")}) == 0);
+    const QList<int> atSeventy = SinkRecorder::SinkVolumes();
+    QVERIFY(!atSeventy.isEmpty());
+    ScriptedDialogs dialogs;
+    const std::unique_ptr<SpeechSynth> speech = SpeechSynth::Create();
+    {
+        MainWindow main(*speech);
+        QTest::qWait(500); // the mixer opened ahead of time has had every chance to act
+        QCOMPARE(SinkRecorder::SinkVolumes(), atSeventy);
+        QVERIFY(dialogs.boxes.isEmpty());
+
+        // The settings window shows the system's volume and stores nothing.
+        QTest::mouseClick(main.按钮4, Qt::LeftButton);
+        SettingsWindow *window = OpenSettingsWindow();
+        QVERIFY(window);
+        QCOMPARE(window->滑块条1->value(), 71);
+        QCOMPARE(window->标签3->text(), QStringLiteral("当前音量：70"));
+        delete window;
+        QCOMPARE(SinkRecorder::SinkVolumes(), atSeventy);
+        QVERIFY(!QFile::exists(dir.file("Quenra.ini")));
+
+        // The first reading is heard at the volume the system had.
+        SinkRecorder recorder;
+        QVERIFY(recorder.Start(false));
+        main.文本->setPlainText(
+            QStringLiteral("今天天气很好，我们一起去公园散步，看看湖边的柳树。").repeated(10));
+        QTest::mouseClick(main.朗读, Qt::LeftButton);
+        QVERIFY2(recorder.WaitForSteadyFlow(1.0, 15000), "no audio reached the sink");
+        const qsizetype heard = recorder.SampleCount();
+        const double rms = recorder.Rms(heard - SinkRecorder::Rate, heard);
+        QVERIFY2(rms > 0.005, qPrintable(QString::number(rms)));
+        QTest::mouseClick(main.停止, Qt::LeftButton);
+        recorder.Stop();
+        QCOMPARE(SinkRecorder::SinkVolumes(), atSeventy);
+    }
+    speech->Destroy();
 }
 
 void VolumeTest::realMixerMapsTheScaleOntoTheElementsRange_data() {
@@ -175,6 +224,42 @@ void VolumeTest::realMixerMapsTheScaleOntoTheElementsRange() {
     mixer->MixerSetLevels(first, second);
     mixer->MixerFinish(2);
     QTRY_COMPARE(SinkRecorder::SinkVolumes(), sink);
+}
+
+void VolumeTest::everyChannelOfASurroundSinkFollows() {
+    if (!haveSink_)
+        QSKIP("no private sound server (run under scripts/test-env)");
+    const QString surround = QStringLiteral("tovik_surround");
+    QProcess load;
+    load.start(QStringLiteral("pactl"),
+               {QStringLiteral("load-module"), QStringLiteral("module-null-sink"),
+                QStringLiteral("sink_name=") + surround, QStringLiteral("channels=6"),
+                QStringLiteral("channel_map=front-left,front-right,rear-left,rear-right,"
+                               "front-center,lfe")});
+    QVERIFY(load.waitForFinished(5000));
+    const QString module = QString::fromUtf8(load.readAllStandardOutput()).trimmed();
+    QVERIFY2(!module.isEmpty(), "the surround sink could not be made");
+    const auto cleanUp = qScopeGuard([&] {
+        QProcess::execute(QStringLiteral("pactl"),
+                          {QStringLiteral("set-default-sink"), SinkRecorder::SinkName()});
+        QProcess::execute(QStringLiteral("pactl"), {QStringLiteral("unload-module"), module});
+    });
+    QCOMPARE(
+        QProcess::execute(QStringLiteral("pactl"), {QStringLiteral("set-default-sink"), surround}),
+        0);
+    QCOMPARE(SinkRecorder::SinkVolumes(surround).size(), 6);
+
+    const std::unique_ptr<Mixer> mixer = Mixers::CreateAlsa();
+    QVERIFY(mixer->MixerOpen(Mixer::MasterLine) != 0);
+    mixer->MixerSetLevels(13107, 52428);
+    mixer->MixerFinish(2);
+    // Left side, right side, then the centre and the bass take the mean of the two.
+    QTRY_COMPARE(SinkRecorder::SinkVolumes(surround),
+                 (QList<int>{13107, 52429, 13107, 52429, 32768, 32768}));
+
+    QVERIFY(mixer->MixerOpen(Mixer::MasterLine) != 0);
+    QCOMPARE(mixer->MixerGetLevel(), 13107);
+    mixer->MixerFinish(2);
 }
 
 void VolumeTest::withoutSoundServerOrCardTheBoxShowsAndLabelAndFileFollow() {

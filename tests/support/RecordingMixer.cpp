@@ -13,6 +13,10 @@ public:
     void MixerSetLevels(int first, int second) override {
         Record(QStringLiteral("MixerSetLevels:%1,%2").arg(first).arg(second));
     }
+    int MixerGetLevel() override {
+        Record(QStringLiteral("MixerGetLevel"));
+        return log_->level;
+    }
     int MixerFinish(int how) override {
         Record(QStringLiteral("MixerFinish:%1").arg(how));
         return 1;

@@ -15,6 +15,8 @@ public:
         QStringList calls;
         // Whether MixerOpen succeeds.
         bool opens = true;
+        // What MixerGetLevel answers.
+        int level = -1;
         // When set, every call is also appended here (one timeline with other layers).
         QStringList *timeline = nullptr;
     };

@@ -12,9 +12,9 @@ QString SinkRecorder::SinkName() {
     return qEnvironmentVariable("TOVIK_TEST_SINK");
 }
 
-QList<int> SinkRecorder::SinkVolumes() {
+QList<int> SinkRecorder::SinkVolumes(const QString &sink) {
     QProcess pactl;
-    pactl.start(QStringLiteral("pactl"), {QStringLiteral("get-sink-volume"), SinkName()});
+    pactl.start(QStringLiteral("pactl"), {QStringLiteral("get-sink-volume"), sink});
     if (!pactl.waitForFinished(5000))
         return {};
     QList<int> volumes;
@@ -24,11 +24,12 @@ QList<int> SinkRecorder::SinkVolumes() {
     return volumes;
 }
 
-bool SinkRecorder::Start() {
+bool SinkRecorder::Start(bool atFullVolume) {
     // Other tests move the system volume (the program sets it from its settings); what is
     // recorded here is measured against full volume.
-    QProcess::execute(QStringLiteral("pactl"),
-                      {QStringLiteral("set-sink-volume"), SinkName(), QStringLiteral("65536")});
+    if (atFullVolume)
+        QProcess::execute(QStringLiteral("pactl"),
+                          {QStringLiteral("set-sink-volume"), SinkName(), QStringLiteral("65536")});
     process_.start(QStringLiteral("parec"),
                    {QStringLiteral("-d"), SinkName() + QStringLiteral(".monitor"),
                     QStringLiteral("--raw"), QStringLiteral("--format=s16le"),

@@ -10,10 +10,12 @@ class SinkRecorder {
 public:
     // The sink named by $TOVIK_TEST_SINK; empty when the tests run without one.
     static QString SinkName();
-    // The sink's volume on each channel, on its own 0..65536 scale (empty when unknown).
-    static QList<int> SinkVolumes();
+    // The sink's volume on each channel, on its own 0..65536 scale (empty when unknown);
+    // the test sink unless another is named.
+    static QList<int> SinkVolumes(const QString &sink = SinkName());
 
-    bool Start();
+    // Records from full volume unless asked to leave the sink as it is.
+    bool Start(bool atFullVolume = true);
     void Stop();
 
     // Samples received so far (pumps the event loop briefly).
