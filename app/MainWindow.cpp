@@ -51,7 +51,10 @@ MainWindow::MainWindow(SpeechSynth &speech, QWidget *parent) : QWidget(parent), 
     OnMainWindowCreated(*this);
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow() {
+    // Once this returns the engine's thread no longer reaches this window.
+    speech_.SetOutputFailureHandler({});
+}
 
 void MainWindow::DeclareControls() {
     setObjectName(QStringLiteral("主窗口"));
@@ -147,6 +150,11 @@ void MainWindow::WireEvents() {
     reading_ = {this, 文本, 助手, 标签1, 朗读, 停止, 速度};
     connect(朗读, &QPushButton::clicked, this, [this] { OnReadClicked(reading_, speech_); });
     connect(停止, &QPushButton::clicked, this, [this] { OnStopClicked(reading_, speech_); });
+    speech_.SetOutputFailureHandler([this] {
+        QMetaObject::invokeMethod(
+            this, [this] { OnSoundOutputFailed(reading_, soundFailureTold_); },
+            Qt::QueuedConnection);
+    });
     connect(速度, &QSlider::valueChanged, this, [this] { OnSpeedChanged(reading_, speech_); });
     connect(导出, &QPushButton::clicked, this,
             [this] { OnExportClicked(reading_, 声音, speech_); });

@@ -75,4 +75,5 @@ private:
     MainLayoutControls layout_{};
     bool closing_ = false;
     bool destroying_ = false;
+    bool soundFailureTold_ = false;
 };

@@ -466,11 +466,17 @@ void EspeakSynth::Read(const QString &text, quint64 generation) {
         if (SentenceSplitter::IsBlank(piece))
             continue;
         // Opened only once there is something to say, and so never for a blank text.
-        if (!sink.IsOpen() && !sink.Open(unsigned(sampleRate_)))
+        if (!sink.IsOpen() && !sink.Open(unsigned(sampleRate_))) {
+            ReportOutputFailure();
             return;
+        }
         ApplyRate();
         Synthesise(piece, output);
     }
+    // A device that fails on its own is gone (a sound server that quit); one that fails
+    // because of a stop request is not.
+    if (output.failed && !cancelled())
+        ReportOutputFailure();
     if (!cancelled() && !output.failed)
         sink.PlayOut(cancelled);
     sink.Close();

@@ -37,3 +37,16 @@ void OnStopClicked(const ReadingControls &controls, SpeechSynth &speech) {
     controls.朗读->setEnabled(true);
     controls.停止->setEnabled(false);
 }
+
+void OnSoundOutputFailed(const ReadingControls &controls, bool &told) {
+    // The failure may come in after the user stopped the reading already.
+    if (controls.停止->isEnabled()) {
+        controls.标签1->setText(QStringLiteral("朗读已终止！"));
+        controls.朗读->setEnabled(true);
+        controls.停止->setEnabled(false);
+    }
+    if (told)
+        return;
+    told = true;
+    MessageBoxes::Show(controls.window, NoSoundOutputText, QString(), MessageBoxes::IconWarning);
+}

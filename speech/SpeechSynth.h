@@ -3,7 +3,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
+#include <mutex>
 
 // A file rendering started by SpeechSynth::StartSpeakToFile. The caller polls it
 // (from the GUI thread) while the engine's worker writes the file.
@@ -50,10 +52,29 @@ public:
     // Releases the engine; no call may follow.
     virtual void Destroy() = 0;
 
+    // Called, on the engine's own thread, whenever a reading finds no sound output to play
+    // to (none at all, or one that went away); an empty handler removes it. A file
+    // rendering needs no sound output and never calls it.
+    void SetOutputFailureHandler(std::function<void()> handler) {
+        std::lock_guard lock(outputFailureMutex_);
+        outputFailure_ = std::move(handler);
+    }
+
     // Renders and returns only when the file is complete (or failed).
     bool SpeakToFile(int flag, const QString &text, const QString &path) {
         auto job = StartSpeakToFile(flag, text, path);
         job->WaitFinished();
         return job->Succeeded();
     }
+
+protected:
+    void ReportOutputFailure() {
+        std::lock_guard lock(outputFailureMutex_);
+        if (outputFailure_)
+            outputFailure_();
+    }
+
+private:
+    std::mutex outputFailureMutex_;
+    std::function<void()> outputFailure_;
 };

@@ -12,6 +12,7 @@
 #include "settings/ReadingVolume.h"
 #include "settings/SettingsWindow.h"
 #include "speech/EspeakSynth.h"
+#include "speech/ReadAloud.h"
 #include "speech/ReadingSpeed.h"
 #include "support/RecordingSpeech.h"
 #include "support/ScriptedDialogs.h"
@@ -326,9 +327,8 @@ void FaultsTest::readingWithoutAnySoundOutput() {
     {
         MainWindow window(*speech);
         window.show();
-        // The user learns at start-up that there may be no sound.
-        QCOMPARE(dialogs.boxes.size(), 1);
-        QCOMPARE(dialogs.boxes.first().text, MixerFailureText);
+        // A first start leaves the mixer alone, so nothing is said yet.
+        QVERIFY(dialogs.boxes.isEmpty());
         QVERIFY(window.助手->count() > 0);
         const QString text = Sentence.repeated(20);
         window.文本->setPlainText(text);
@@ -336,16 +336,17 @@ void FaultsTest::readingWithoutAnySoundOutput() {
         for (int reading = 0; reading < 2; ++reading) {
             const qint64 clickMs = TimedClick(window.朗读);
             QVERIFY2(clickMs < 500, qPrintable(QString::number(clickMs)));
-            QVERIFY(window.停止->isEnabled());
-            // The reading gives up on the device instead of waiting for it.
+            // The reading gives up on the device instead of waiting for it, says why the
+            // first time, and leaves the buttons ready for the next try.
+            QTRY_VERIFY_WITH_TIMEOUT(window.朗读->isEnabled(), 5000);
+            QVERIFY(!window.停止->isEnabled());
+            QCOMPARE(window.标签1->text(), QStringLiteral("朗读已终止！"));
             QTRY_VERIFY_WITH_TIMEOUT(!engine->IsSpeaking(), 5000);
             QVERIFY(!engine->FirstAudioTime().has_value());
             QVERIFY(TicksDuring(300) > 5);
-            const qint64 stopMs = TimedClick(window.停止);
-            QVERIFY2(stopMs < 500, qPrintable(QString::number(stopMs)));
-            QVERIFY(window.朗读->isEnabled());
-            QVERIFY(!window.停止->isEnabled());
-            QCOMPARE(window.标签1->text(), QStringLiteral("朗读已终止！"));
+            QCOMPARE(dialogs.boxes.size(), 1);
+            QCOMPARE(dialogs.boxes.first().text, NoSoundOutputText);
+            QCOMPARE(dialogs.boxes.first().flags, 0x30u);
         }
 
         // An export needs no sound device.
@@ -436,7 +437,9 @@ void FaultsTest::soundServerGoingAwayDuringAReading() {
         QTRY_VERIFY_WITH_TIMEOUT(!engine->IsSpeaking(), 3000);
 
         QCOMPARE(window.文本->toPlainText(), text);
-        QVERIFY(dialogs.boxes.isEmpty());
+        // Told once that there was no sound output, however often it happened.
+        QCOMPARE(dialogs.boxes.size(), 1);
+        QCOMPARE(dialogs.boxes.first().text, NoSoundOutputText);
     }
     speech->Destroy();
 }
@@ -472,7 +475,7 @@ void FaultsTest::unwritableProgramFolder() {
     Window work;
     QVERIFY(work.dialogs.boxes.isEmpty());
     MainWindow &window = *work.window;
-    QCOMPARE(window.速度->value(), withFiles ? 40 : 1);
+    QCOMPARE(window.速度->value(), withFiles ? 40 : 25);
 
     // Settings change in the window even where they cannot be stored.
     window.速度->setValue(10);
@@ -537,7 +540,7 @@ void FaultsTest::damagedAndHugeSettingsAndBackupFiles_data() {
     QTest::newRow("settings cut inside a key")
         << settings.first(settings.size() - 6) << backup << 40 << earlier << true << false;
     QTest::newRow("settings of binary garbage")
-        << garbage << backup << 1 << earlier << true << false;
+        << garbage << backup << 25 << earlier << true << false;
     // "我" and the first byte of "是": the whole characters before the cut come back.
     QTest::newRow("backup cut inside a character")
         << settings << QByteArray("[LOVE]\nqvt=206,210,202") << 40

@@ -53,6 +53,7 @@ private Q_SLOTS:
     void emptyTextIsNotReadButStillBackedUp();
     void noVoiceShowsItsMessageAndKeepsTheBackup();
     void stopEndsTheReading();
+    void noSoundOutputEndsTheReadingAndIsToldOnce();
     void speedPositionsGiveTheirRatesCaptionsAndStoredValue_data();
     void speedPositionsGiveTheirRatesCaptionsAndStoredValue();
     void speedMovesDuringAReading();
@@ -164,6 +165,32 @@ void ReadingTest::stopEndsTheReading() {
     QCOMPARE(f.window.文本->toPlainText(), QStringLiteral("一段文字"));
 }
 
+void ReadingTest::noSoundOutputEndsTheReadingAndIsToldOnce() {
+    Fixture f;
+    f.window.文本->setPlainText(QStringLiteral("今天天气很好。"));
+    for (int reading = 0; reading < 2; ++reading) {
+        f.click(f.window.朗读);
+        QVERIFY(f.window.停止->isEnabled());
+        f.speech.FailOutput(); // as from the engine's thread: handled by the window's loop
+        QTRY_VERIFY(f.window.朗读->isEnabled());
+        QVERIFY(!f.window.停止->isEnabled());
+        QCOMPARE(f.status(), Stopped);
+        QCOMPARE(f.dialogs.boxes.size(), 1);
+        QCOMPARE(f.dialogs.boxes[0].text, NoSoundOutputText);
+        QVERIFY(f.dialogs.boxes[0].title.isNull());
+        QCOMPARE(f.dialogs.boxes[0].flags, 0x30u);
+    }
+    // A failure that arrives after the user stopped leaves the status as the stop left it.
+    f.click(f.window.朗读);
+    f.click(f.window.停止);
+    f.window.标签1->setText(ClickToRead);
+    f.speech.FailOutput();
+    QTest::qWait(50);
+    QCOMPARE(f.status(), ClickToRead);
+    QVERIFY(f.window.朗读->isEnabled());
+    QCOMPARE(f.dialogs.boxes.size(), 1);
+}
+
 void ReadingTest::speedPositionsGiveTheirRatesCaptionsAndStoredValue_data() {
     QTest::addColumn<int>("position");
     QTest::addColumn<int>("rate");
@@ -225,7 +252,7 @@ void ReadingTest::storedSpeedReachesTheEngineQuietlyAtStartUp_data() {
     QTest::newRow("0") << "0" << 1;
     QTest::newRow("abc") << "abc" << 1;
     QTest::newRow("99") << "99" << 50;
-    QTest::newRow("missing") << QString() << 1;
+    QTest::newRow("missing: the normal speed") << QString() << 25;
 }
 
 void ReadingTest::storedSpeedReachesTheEngineQuietlyAtStartUp() {

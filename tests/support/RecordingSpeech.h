@@ -24,6 +24,9 @@ public:
     void SetRate(int rate) override;
     void Destroy() override;
 
+    // As the real engine does when a reading finds no sound output.
+    void FailOutput() { ReportOutputFailure(); }
+
     // Every call in order, as "Name" or "Name:argument".
     QStringList calls;
     QStringList voices;
