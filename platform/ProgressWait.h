@@ -7,8 +7,10 @@
 class QWidget;
 
 // Long work running elsewhere (a worker thread) while the GUI thread waits in a modal
-// progress dialog: the window repaints and answers meanwhile, and the dialog shows
-// itself only when the wait lasts.
+// progress dialog: the window repaints meanwhile, and the dialog shows itself only when
+// the wait lasts. From the first moment the window takes no input; a request to close it
+// cancels the work (where it can be cancelled), and the window closes once the wait is
+// over.
 struct ProgressWait {
     QString title;
     QString label;
@@ -20,5 +22,6 @@ struct ProgressWait {
     std::function<void()> cancel;
 };
 
-// Returns once `finished` says so. True when the user cancelled.
+// Returns once `finished` says so. True when the work was cancelled (by the user, or by a
+// request to close the window).
 bool WaitWithProgress(QWidget *parent, const ProgressWait &wait);

@@ -1,0 +1,1 @@
+tovik_add_test(test_wait_interruptions test_wait_interruptions.cpp SOUND TIMEOUT 600)
