@@ -163,7 +163,7 @@ class RenderJob final : public FileRenderJob {
 public:
     double Progress() const override { return progress_.load(); }
     bool IsFinished() const override { return finished_.load(); }
-    bool Succeeded() const override { return succeeded_.load(); }
+    Outcome Result() const override { return outcome_.load(); }
     void Cancel() override { cancelRequested_ = true; }
     void WaitFinished() override {
         std::unique_lock lock(mutex_);
@@ -172,9 +172,9 @@ public:
 
     bool CancelRequested() const { return cancelRequested_.load(); }
     void SetProgress(double progress) { progress_ = progress; }
-    void Finish(bool succeeded) {
-        succeeded_ = succeeded;
-        if (succeeded)
+    void Finish(Outcome outcome) {
+        outcome_ = outcome;
+        if (outcome == Outcome::Written)
             progress_ = 1.0;
         {
             std::lock_guard lock(mutex_);
@@ -186,7 +186,7 @@ public:
 private:
     std::atomic<double> progress_{0.0};
     std::atomic<bool> finished_{false};
-    std::atomic<bool> succeeded_{false};
+    std::atomic<Outcome> outcome_{Outcome::Pending};
     std::atomic<bool> cancelRequested_{false};
     std::mutex mutex_;
     std::condition_variable changed_;
@@ -423,7 +423,7 @@ void EspeakSynth::Execute(Command &command) {
 
 void EspeakSynth::FinishAbandoned(Command &command) {
     if (command.job)
-        command.job->Finish(false);
+        command.job->Finish(FileRenderJob::Outcome::NoVoiceData);
     if (command.reply)
         command.reply->set_value(QString());
     if (command.kind == Command::Speak)
@@ -490,10 +490,15 @@ void EspeakSynth::Render(const QString &text, const QString &path, RenderJob &jo
     const double total = double(std::max<qsizetype>(text.size(), 1));
     // A plain WAV first; only a text that outgrows it is rendered again as RF64, which costs a
     // few minutes once in a day-long recording and keeps every other file a plain WAV.
+    using Outcome = FileRenderJob::Outcome;
     for (const auto container : {WavFileSink::Container::Wav, WavFileSink::Container::Rf64}) {
+        if (cancelled()) {
+            job.Finish(Outcome::Cancelled);
+            return;
+        }
         WavFileSink file(path, wavDataLimit_.load());
-        if (cancelled() || !file.Open(sampleRate_, container)) {
-            job.Finish(false);
+        if (!file.Open(sampleRate_, container)) {
+            job.Finish(Outcome::WriteFailed);
             return;
         }
         job.SetProgress(0.0);
@@ -511,11 +516,17 @@ void EspeakSynth::Render(const QString &text, const QString &path, RenderJob &jo
         }
         if (file.Outgrown() && !cancelled())
             continue;
-        const bool succeeded = !cancelled() && !file.Failed() && file.Commit();
-        if (!succeeded)
+        if (cancelled()) {
             file.Discard();
-        job.Finish(succeeded);
+            job.Finish(Outcome::Cancelled);
+            return;
+        }
+        const bool written = !file.Failed() && file.Commit();
+        if (!written)
+            file.Discard();
+        job.Finish(written ? Outcome::Written : Outcome::WriteFailed);
         return;
     }
-    job.Finish(false);
+    // Outgrew even RF64.
+    job.Finish(Outcome::WriteFailed);
 }

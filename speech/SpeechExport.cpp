@@ -26,16 +26,25 @@ void OnExportClicked(const ReadingControls &controls, FileDialogUnit &声音, Sp
     // A reading still playing ends first; the buttons keep their state.
     speech.Stop();
     auto job = speech.StartSpeakToFile(0, ContentOf(*controls.文本), 声音.fileName);
-    const bool cancelled = WaitWithProgress(
-        controls.window, {QStringLiteral("导出声音文件"), QStringLiteral("正在生成声音文件……"),
-                          [&] { return job->IsFinished(); }, [&] { return job->Progress(); },
-                          [&] { job->Cancel(); }});
+    WaitWithProgress(controls.window,
+                     {QStringLiteral("导出声音文件"), QStringLiteral("正在生成声音文件……"),
+                      [&] { return job->IsFinished(); }, [&] { return job->Progress(); },
+                      [&] { job->Cancel(); }});
     job->WaitFinished();
-    if (job->Succeeded() || cancelled)
+    switch (job->Result()) {
+    case FileRenderJob::Outcome::WriteFailed:
+        MessageBoxes::Show(
+            controls.window,
+            QStringLiteral("声音文件导出失败，未能写入：\n%1\n\n请检查该文件夹是否可写"
+                           "、磁盘空间是否足够。")
+                .arg(声音.fileName),
+            QString(), MessageBoxes::IconWarning);
         return;
-    MessageBoxes::Show(controls.window,
-                       QStringLiteral("声音文件导出失败，未能写入：\n%1\n\n请检查该文件夹是否可写、"
-                                      "磁盘空间是否足够。")
-                           .arg(声音.fileName),
-                       QString(), MessageBoxes::IconWarning);
+    case FileRenderJob::Outcome::NoVoiceData:
+        MessageBoxes::Show(controls.window, NoVoiceDataText, QString(), MessageBoxes::IconWarning);
+        return;
+    default:
+        // Written, or cancelled by the user: nothing to say.
+        return;
+    }
 }

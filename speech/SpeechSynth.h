@@ -15,8 +15,17 @@ public:
     // Share of the text rendered so far, 0.0 to 1.0.
     virtual double Progress() const = 0;
     virtual bool IsFinished() const = 0;
+
+    enum class Outcome {
+        Pending,     // not finished yet
+        Written,     // a complete file is in place under the chosen name
+        Cancelled,   // cancelled, or ended by a later request to the engine
+        WriteFailed, // the file could not be created or written
+        NoVoiceData, // the engine has no voice to speak with
+    };
+    virtual Outcome Result() const = 0;
     // True once finished with a complete file in place under the chosen name.
-    virtual bool Succeeded() const = 0;
+    bool Succeeded() const { return Result() == Outcome::Written; }
     // Aborts the rendering; the partial file is removed. Returns at once.
     virtual void Cancel() = 0;
     // Blocks until the job has finished (completed, failed or cancelled).

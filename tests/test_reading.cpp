@@ -5,6 +5,7 @@
 #include "speech/ReadAloud.h"
 #include "speech/ReadingSpeed.h"
 #include "speech/ReadingStatus.h"
+#include "speech/SpeechExport.h"
 #include "support/RecordingSpeech.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempProgramDir.h"
@@ -67,7 +68,8 @@ private Q_SLOTS:
     void exportAskedAndCancelledWritesNothing();
     void exportRendersTheBareContent();
     void exportDuringAReadingStopsItAndKeepsTheButtons();
-    void failedExportSaysSo();
+    void failedExportSaysWhy_data();
+    void failedExportSaysWhy();
 };
 
 void ReadingTest::readingSpeaksTheFramedContentAndStoresTheBackup_data() {
@@ -432,15 +434,31 @@ void ReadingTest::exportDuringAReadingStopsItAndKeepsTheButtons() {
     QCOMPARE(f.status(), Reading);
 }
 
-void ReadingTest::failedExportSaysSo() {
+void ReadingTest::failedExportSaysWhy_data() {
+    QTest::addColumn<FileRenderJob::Outcome>("outcome");
+    QTest::addColumn<QString>("said"); // empty: nothing after the confirmation
+    QTest::newRow("write failed") << FileRenderJob::Outcome::WriteFailed
+                                  << QStringLiteral("磁盘空间是否足够");
+    QTest::newRow("no voice data") << FileRenderJob::Outcome::NoVoiceData << NoVoiceDataText;
+    QTest::newRow("cancelled") << FileRenderJob::Outcome::Cancelled << QString();
+}
+
+void ReadingTest::failedExportSaysWhy() {
+    QFETCH(FileRenderJob::Outcome, outcome);
+    QFETCH(QString, said);
     Fixture f;
-    f.speech.nextRenderSucceeds = false;
+    f.speech.nextRenderOutcome = outcome;
     const QString path = f.dir.file(QStringLiteral("没有的文件夹/声音.wav"));
     f.dialogs.fileAnswers << path;
     f.click(f.window.导出);
-    QCOMPARE(f.dialogs.boxes.size(), 2);
-    QVERIFY(f.dialogs.boxes[1].text.contains(path));
-    QVERIFY(f.dialogs.boxes[1].text.contains(QStringLiteral("导出失败")));
+    QCOMPARE(f.dialogs.boxes.size(), said.isEmpty() ? 1 : 2);
+    if (said.isEmpty())
+        return;
+    QVERIFY(f.dialogs.boxes[1].text.contains(said));
+    // Only a failed write is about the disk, and names the file.
+    const bool aboutTheDisk = outcome == FileRenderJob::Outcome::WriteFailed;
+    QCOMPARE(f.dialogs.boxes[1].text.contains(path), aboutTheDisk);
+    QCOMPARE(f.dialogs.boxes[1].text.contains(QStringLiteral("磁盘")), aboutTheDisk);
     QCOMPARE(f.dialogs.boxes[1].flags, 0x30u);
 }
 

@@ -515,7 +515,7 @@ void SpeechEngineTest::cancelledRenderLeavesNothing() {
     job->Cancel();
     job->WaitFinished();
     QVERIFY(job->IsFinished());
-    QVERIFY(!job->Succeeded());
+    QCOMPARE(job->Result(), FileRenderJob::Outcome::Cancelled);
     QVERIFY(job->Progress() < 1.0);
     if (existing) {
         QFile file(path);
@@ -553,7 +553,7 @@ void SpeechEngineTest::renderIntoAnUnwritablePlaceFails() {
     auto job = engine->StartSpeakToFile(0, Sentence, path);
     job->WaitFinished();
     QVERIFY(job->IsFinished());
-    QVERIFY(!job->Succeeded());
+    QCOMPARE(job->Result(), FileRenderJob::Outcome::WriteFailed);
     QCOMPARE(EntriesOf(dir.path()), before);
     if (setup == "folder")
         QVERIFY(EntriesOf(path).isEmpty());
@@ -574,7 +574,7 @@ void SpeechEngineTest::renderOntoAFullDiskFails() {
     auto engine = NewEngine();
     auto job = engine->StartSpeakToFile(0, Sentence.repeated(10), path);
     job->WaitFinished();
-    QVERIFY(!job->Succeeded());
+    QCOMPARE(job->Result(), FileRenderJob::Outcome::WriteFailed);
     QVERIFY(EntriesOf(mountPoint).isEmpty());
     // A text that fits still goes through.
     QVERIFY(engine->SpeakToFile(0, QStringLiteral("你好。"), path));
@@ -620,7 +620,9 @@ void SpeechEngineTest::onlyOneEngineUsesEspeakAtATime() {
         QVERIFY(second->ListVoices().isEmpty());
         second->SelectVoice(QStringLiteral("普通话（男声）"));
         second->Speak(0, Sentence);
-        QVERIFY(!second->SpeakToFile(0, Sentence, dir.filePath("second.wav")));
+        auto job = second->StartSpeakToFile(0, Sentence, dir.filePath("second.wav"));
+        job->WaitFinished();
+        QCOMPARE(job->Result(), FileRenderJob::Outcome::NoVoiceData);
         QVERIFY(!QFile::exists(dir.filePath("second.wav")));
         // Destroyed by its destructor.
     }
@@ -643,7 +645,9 @@ void SpeechEngineTest::engineWithoutVoiceDataIsHarmless() {
         engine->SetRate(3);
         engine->Speak(0, Sentence);
         engine->Stop();
-        QVERIFY(!engine->SpeakToFile(0, Sentence, dir.filePath("out.wav")));
+        auto job = engine->StartSpeakToFile(0, Sentence, dir.filePath("out.wav"));
+        job->WaitFinished();
+        QCOMPARE(job->Result(), FileRenderJob::Outcome::NoVoiceData);
         QVERIFY(EntriesOf(dir.path()).isEmpty());
         engine->Destroy();
         return;

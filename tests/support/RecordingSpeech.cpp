@@ -6,15 +6,15 @@ namespace {
 
 class FinishedJob : public FileRenderJob {
 public:
-    explicit FinishedJob(bool succeeded) : succeeded_(succeeded) {}
+    explicit FinishedJob(Outcome outcome) : outcome_(outcome) {}
     double Progress() const override { return 1.0; }
     bool IsFinished() const override { return true; }
-    bool Succeeded() const override { return succeeded_; }
+    Outcome Result() const override { return outcome_; }
     void Cancel() override {}
     void WaitFinished() override {}
 
 private:
-    bool succeeded_;
+    Outcome outcome_;
 };
 
 } // namespace
@@ -45,12 +45,12 @@ std::shared_ptr<FileRenderJob> RecordingSpeech::StartSpeakToFile(int, const QStr
     calls << QStringLiteral("SpeakToFile");
     lastRenderedText = text;
     lastRenderedPath = path;
-    if (nextRenderSucceeds) {
+    if (nextRenderOutcome == FileRenderJob::Outcome::Written) {
         QFile file(path);
         if (file.open(QIODevice::WriteOnly))
             file.write("RIFF");
     }
-    return std::make_shared<FinishedJob>(nextRenderSucceeds);
+    return std::make_shared<FinishedJob>(nextRenderOutcome);
 }
 
 void RecordingSpeech::Stop() {

@@ -35,5 +35,5 @@ public:
     QString lastRenderedPath;
     int rate = 0;
     // How the next render job ends; the job writes a small file on success.
-    bool nextRenderSucceeds = true;
+    FileRenderJob::Outcome nextRenderOutcome = FileRenderJob::Outcome::Written;
 };
