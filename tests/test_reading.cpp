@@ -9,6 +9,7 @@
 #include "support/RecordingSpeech.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempProgramDir.h"
+#include "support/TestFiles.h"
 #include "text/TextBackup.h"
 
 #include <QComboBox>
@@ -51,6 +52,7 @@ private Q_SLOTS:
     void readingSpeaksTheFramedContentAndStoresTheBackup_data();
     void readingSpeaksTheFramedContentAndStoresTheBackup();
     void backupsOfReadingsLandInOrderWithOtherStores();
+    void backupStoresTypedLineBreaksAsCrLf();
     void emptyTextIsNotReadButStillBackedUp();
     void noVoiceShowsItsMessageAndKeepsTheBackup();
     void stopEndsTheReading();
@@ -117,6 +119,30 @@ void ReadingTest::backupsOfReadingsLandInOrderWithOtherStores() {
     f.click(f.window.朗读);
     QVERIFY(SaveTextBackup(QStringLiteral("清空前")));
     QCOMPARE(LoadTextBackup(), QStringLiteral("清空前"));
+}
+
+void ReadingTest::backupStoresTypedLineBreaksAsCrLf() {
+    Fixture f;
+    f.window.文本->clear();
+    QTest::keyClicks(f.window.文本, QStringLiteral("ab"));
+    QTest::keyClick(f.window.文本, Qt::Key_Return);
+    QTest::keyClick(f.window.文本, Qt::Key_Return);
+    QTest::keyClicks(f.window.文本, QStringLiteral("c"));
+    const QString typed = f.window.文本->toPlainText();
+    QCOMPARE(typed, QStringLiteral("ab\n\nc"));
+    const QByteArray stored = "[LOVE]\nqvt=97,98,13,10,13,10,99\n";
+    const QString backupFile = ProgramDirectory::TextBackupFile();
+
+    f.click(f.window.朗读);
+    WaitForTextBackups();
+    QCOMPARE(ReadBytes(backupFile), stored);
+    f.click(f.window.停止);
+
+    f.click(f.window.按钮6); // clear
+    QVERIFY(f.window.文本->toPlainText().isEmpty());
+    QCOMPARE(ReadBytes(backupFile), stored);
+    f.click(f.window.按钮7); // restore
+    QCOMPARE(f.window.文本->toPlainText(), typed);
 }
 
 void ReadingTest::emptyTextIsNotReadButStillBackedUp() {

@@ -135,8 +135,9 @@ private Q_SLOTS:
                                << "qvt=97,44,98";
         QTest::newRow("朗读") << "朗读"
                               << "qvt=192,202,182,193";
-        QTest::newRow("line break") << "\r\n"
-                                    << "qvt=13,10";
+        // Line breaks as the text box holds them, stored as CR LF.
+        QTest::newRow("line break") << "a\nb"
+                                    << "qvt=97,13,10,98";
         QTest::newRow("empty") << ""
                                << "qvt=";
         QTest::newRow("emoji") << QStringLiteral("😀") << "qvt=148,57,252,54";
@@ -159,6 +160,9 @@ private Q_SLOTS:
         QTest::newRow("other case and CR LF")
             << QByteArray("[love]\r\nQVT=192,202,182,193\r\n") << "朗读";
         QTest::newRow("full-width digits") << QByteArray("[LOVE]\nqvt=97,９８,99\n") << "ac";
+        QTest::newRow("CR LF line break") << QByteArray("[LOVE]\nqvt=97,13,10,98\n") << "a\nb";
+        QTest::newRow("bare LF of an older backup")
+            << QByteArray("[LOVE]\nqvt=97,10,98\n") << "a\nb";
         QTest::newRow("no key") << QByteArray("[LOVE]\nother=97\n") << "";
         QTest::newRow("no section") << QByteArray("[Other]\nqvt=97\n") << "";
     }
@@ -201,7 +205,7 @@ private Q_SLOTS:
                 const int n = i * 250'000 + j;
                 text.append(QChar(char16_t(0x4E00 + (qint64(n) * 7919) % 0x51A6)));
                 if (n % 50 == 49)
-                    text.append(QStringLiteral(",\r\n"));
+                    text.append(QStringLiteral(",\n"));
                 if (n % 997 == 0)
                     text.append(QStringLiteral("😀 Tovik 1.2"));
             }

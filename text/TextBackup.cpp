@@ -141,10 +141,17 @@ QString ReadTextBackup(const QString &path) {
     const QString value = IniFile::Read(path, QStringLiteral("LOVE"), QStringLiteral("qvt"));
     // A value is ASCII; any other character turns into a byte no numeral holds, and its
     // piece is skipped.
-    return CodePage::Decode(DecodeTextBackup(value.toLatin1()));
+    QString text = CodePage::Decode(DecodeTextBackup(value.toLatin1()));
+    // The text box knows one kind of line break; a stored one is a CR LF pair (an older
+    // backup may hold bare LFs, which read the same).
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return text;
 }
 
-bool WriteTextBackup(const QString &path, const QString &content) {
+bool WriteTextBackup(const QString &path, QString content) {
+    // Line breaks are stored the way text files hold them, as CR LF.
+    content.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    content.replace(u'\n', QStringLiteral("\r\n"));
     const QByteArray value = EncodeTextBackup(CodePage::Encode(content));
     return IniFile::Write(path, QStringLiteral("LOVE"), QStringLiteral("qvt"),
                           QString::fromLatin1(value));

@@ -19,8 +19,9 @@ QByteArray EncodeTextBackup(QByteArrayView bytes);
 // "1e3") are skipped, so stray commas or garbage never cut the rest of the text off.
 QByteArray DecodeTextBackup(QByteArrayView value);
 
-// Stores the text as the backup. Returns false when the backup file could not be
-// written (for example a missing encounter/ folder); the earlier backup then stays.
+// Stores the text as the backup, its line breaks as CR LF (13,10), and reads it back
+// with plain line breaks, as the text box holds them. Returns false when the backup file could not
+// be written (for example a missing encounter/ folder); the earlier backup then stays.
 bool SaveTextBackup(const QString &content);
 
 // Stores the text as the backup on a writer thread of its own: the backup of a novel
