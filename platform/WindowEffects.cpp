@@ -5,6 +5,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <xcb/xcb.h>
+
 #include <algorithm>
 
 namespace WindowEffects {
@@ -12,6 +14,15 @@ namespace {
 OpacityObserver &Observer() {
     static OpacityObserver observer;
     return observer;
+}
+
+// Qt queues the change on its X connection and leaves it there until something else has to
+// go out, which during a fade may be a second later: the fade would be seen in a few jumps.
+void SendToDisplay() {
+    if (auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()) {
+        if (xcb_connection_t *connection = x11->connection())
+            xcb_flush(connection);
+    }
 }
 } // namespace
 
@@ -29,6 +40,7 @@ void SetWindowOpacity(QWidget *window, int level) {
         return;
     }
     window->setWindowOpacity(opacity);
+    SendToDisplay();
 }
 
 void WaitDispatching(int milliseconds) {
