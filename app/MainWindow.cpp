@@ -6,6 +6,7 @@
 #include "platform/ControlDeclaration.h"
 #include "platform/Fonts.h"
 #include "platform/ProductInfo.h"
+#include "platform/WindowFrame.h"
 #include "settings/SettingsWindow.h"
 #include "speech/ReadAloud.h"
 #include "speech/ReadingSpeed.h"
@@ -20,11 +21,13 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QMoveEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScreen>
 #include <QShortcut>
+#include <QShowEvent>
 #include <QSlider>
 #include <QTimer>
 
@@ -64,6 +67,8 @@ void MainWindow::DeclareControls() {
     for (int size : {16, 32, 48, 128})
         icon.addFile(QStringLiteral(":/icons/tovik-%1.png").arg(size), QSize(size, size));
     setWindowIcon(icon);
+    // The outer size, frame included: until a window manager frames the window its size
+    // stands for its outer size, and the client area gives way once the frame is known.
     resize(548, 458);
     if (const QScreen *shown = screen())
         move(shown->availableGeometry().center() - rect().center());
@@ -195,6 +200,7 @@ void MainWindow::WireEvents() {
     connect(按钮6, &QPushButton::clicked, this, [this] { OnClearClicked(this, *文本); });
     connect(按钮7, &QPushButton::clicked, this, [this] { OnRestoreClicked(this, *文本); });
     connect(按钮2, &QPushButton::clicked, this, [this] { OnPanelToggleClicked(layout_); });
+    WindowFrame::Watch(this, [this] { OnMainWindowFrameChange(layout_, framing_); });
     connect(按钮3, &QPushButton::clicked, this, &OnEjectClicked);
     connect(按钮5, &QPushButton::clicked, this, &OnCloseTrayClicked);
     connect(按钮8, &QPushButton::clicked, this, &OnHomePageClicked);
@@ -204,7 +210,21 @@ void MainWindow::resizeEvent(QResizeEvent *event) {
     // Also the first sizing, when the window is shown: it never appears with its
     // controls at their declared places.
     ApplyMainLayout(layout_);
+    OnMainWindowFrameChange(layout_, framing_);
     QWidget::resizeEvent(event);
+}
+
+void MainWindow::moveEvent(QMoveEvent *event) {
+    // The window manager's framing moves the window; Qt learns the frame with that move.
+    OnMainWindowFrameChange(layout_, framing_);
+    QWidget::moveEvent(event);
+}
+
+void MainWindow::showEvent(QShowEvent *event) {
+    // Sent before the window is mapped, when it is still time to make room for the frame.
+    if (!event->spontaneous())
+        OnMainWindowShowing(layout_, framing_);
+    QWidget::showEvent(event);
 }
 
 void MainWindow::mouseMoveEvent(QMouseEvent *event) {

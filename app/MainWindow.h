@@ -1,6 +1,7 @@
 #pragma once
 
 #include "layout/MainLayout.h"
+#include "layout/WindowFraming.h"
 #include "platform/FileDialogs.h"
 #include "platform/Mixer.h"
 #include "speech/ReadingControls.h"
@@ -64,7 +65,9 @@ public:
 protected:
     void closeEvent(QCloseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void DeclareControls();
@@ -73,6 +76,7 @@ private:
     SpeechSynth &speech_;
     ReadingControls reading_;
     MainLayoutControls layout_{};
+    WindowFraming framing_;
     bool closing_ = false;
     bool destroying_ = false;
     bool soundFailureTold_ = false;

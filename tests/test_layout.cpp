@@ -5,6 +5,7 @@
 #include "platform/Browser.h"
 #include "platform/CdTray.h"
 #include "platform/ProductInfo.h"
+#include "support/PlacementTable.h"
 #include "support/RecordingSpeech.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempProgramDir.h"
@@ -17,8 +18,6 @@
 #include <QScopeGuard>
 #include <QScreen>
 #include <QTest>
-
-#include <map>
 
 #include <sys/stat.h>
 
@@ -85,59 +84,6 @@ struct Window {
     MainWindow window{speech};
 };
 
-// The placement table: where each control stands for an outer width W and a client
-// area CW x CH, with the panel open or closed. Panel controls appear only when open.
-std::map<QString, QRect> PlacementTable(int w, int cw, int ch, bool expanded) {
-    const bool narrow = w <= 550;
-    std::map<QString, QRect> rows = {
-        {"文本", {3, 34, cw - (expanded ? 91 : 6), ch - 150}},
-        {"标签1", {(w - 253) / 2, 5, 253, 24}},
-        {"助手", narrow ? QRect(261, ch - 102, cw - 270, 20) : QRect(cw - 275, ch - 102, 266, 20)},
-        {"标签2", narrow ? QRect(165, ch - 100, 94, 16) : QRect(cw - 372, ch - 100, 94, 16)},
-        {"按钮1", {11, ch - 107, 142, 29}},
-        {"按钮2", {cw - 75, 2, 66, 30}},
-        {"朗读", {11, ch - 40, 145, 29}},
-        {"停止", {170, ch - 40, 145, 29}},
-        {"按钮4", {cw - 105, ch - 40, 92, 29}},
-        {"导出", {cw - 105, ch - 70, 92, 20}},
-        {"标签3", {10, ch - 70, 92, 20}},
-        {"速度", {69, ch - 71, cw - 175, 25}},
-        {"分组框2", {4, ch - 48, 318, 43}},
-    };
-    if (expanded) {
-        rows["分组框1"] = {cw - 83, ch - 382, 80, 260};
-        rows["按钮3"] = {cw - 76, ch - 363, 66, 25};
-        rows["按钮5"] = {cw - 76, ch - 323, 66, 25};
-        rows["按钮7"] = {cw - 76, ch - 283, 66, 25};
-        rows["按钮6"] = {cw - 76, ch - 243, 66, 25};
-        rows["按钮9"] = {cw - 76, ch - 203, 66, 25};
-        rows["按钮8"] = {cw - 76, ch - 163, 66, 25};
-    }
-    return rows;
-}
-
-void VerifyPlacement(const Window &w, bool expanded) {
-    const auto rows =
-        PlacementTable(w.Outer().width(), w.window.width(), w.window.height(), expanded);
-    for (const auto &[unit, place] : rows) {
-        QWidget *control = w.window.findChild<QWidget *>(unit);
-        QVERIFY2(control, qPrintable(unit));
-        QVERIFY2(control->geometry() == place,
-                 qPrintable(QStringLiteral("%1 at %2,%3 %4x%5, the table says %6,%7 %8x%9")
-                                .arg(unit)
-                                .arg(control->x())
-                                .arg(control->y())
-                                .arg(control->width())
-                                .arg(control->height())
-                                .arg(place.x())
-                                .arg(place.y())
-                                .arg(place.width())
-                                .arg(place.height())));
-    }
-    QVERIFY(expanded ? w.PanelShown() : w.PanelHidden());
-    QCOMPARE(w.Button("按钮2")->text(), expanded ? Expanded : Collapsed);
-}
-
 // Receives the addresses QDesktopServices hands to the "https" scheme.
 class UrlRecorder : public QObject {
     Q_OBJECT
@@ -198,7 +144,7 @@ void LayoutTest::layoutFollowsThePlacementTable() {
         w.ClickToggle();
     w.ResizeOuter(requested.width(), requested.height());
     QCOMPARE(w.Outer(), outer);
-    VerifyPlacement(w, expanded);
+    VerifyPlacement(w.window, expanded);
     QCOMPARE(w.Control("标签1")->x(), statusLeft);
 }
 
@@ -207,7 +153,7 @@ void LayoutTest::firstShowingLaysTheWindowOut() {
     QCOMPARE(w.Control("文本")->geometry(), QRect(-4, 34, 534, 326));
     w.window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w.window));
-    VerifyPlacement(w, false);
+    VerifyPlacement(w.window, false);
 }
 
 void LayoutTest::minimumSizeLaysOutOncePerChange_data() {
@@ -232,14 +178,14 @@ void LayoutTest::minimumSizeLaysOutOncePerChange() {
     QTest::qWait(50);
     QCOMPARE(counter.count, layouts);
     // The run that was interrupted by the change must not have put back stale places.
-    VerifyPlacement(w, false);
+    VerifyPlacement(w.window, false);
 }
 
 void LayoutTest::anyOtherCaptionMeansAnOpenPanel() {
     Window w;
     w.Button("按钮2")->setText(QStringLiteral("附加功能"));
     w.ResizeOuter(600, 458);
-    VerifyPlacement(w, true);
+    VerifyPlacement(w.window, true);
 }
 
 void LayoutTest::toggleChangesTheWidthBy85_data() {
@@ -260,16 +206,16 @@ void LayoutTest::toggleChangesTheWidthBy85() {
     w.ResizeOuter(548, 458);
     w.ClickToggle();
     QCOMPARE(w.Outer(), QSize(633, 458));
-    VerifyPlacement(w, true);
+    VerifyPlacement(w.window, true);
 
     w.ResizeOuter(openWidth, 458);
     w.ClickToggle();
     QCOMPARE(w.Outer(), QSize(closedWidth, 458));
-    VerifyPlacement(w, false);
+    VerifyPlacement(w.window, false);
 
     w.ClickToggle();
     QCOMPARE(w.Outer(), QSize(reopenedWidth, 458));
-    VerifyPlacement(w, true);
+    VerifyPlacement(w.window, true);
     QVERIFY(w.dialogs.boxes.isEmpty());
 }
 
@@ -282,7 +228,7 @@ void LayoutTest::closedPanelKeepsItsPlacesUntilTheNextOpening() {
     QCOMPARE(w.Control("按钮3")->geometry(), open);
     QVERIFY(w.PanelHidden());
     w.ClickToggle();
-    VerifyPlacement(w, true);
+    VerifyPlacement(w.window, true);
     QVERIFY(w.Control("按钮3")->geometry() != open);
 }
 
@@ -292,19 +238,19 @@ void LayoutTest::toggleWorksBeforeTheWindowIsShown() {
     const int before = w.window.width();
     w.Button("按钮2")->click();
     QCOMPARE(w.window.width(), before + 85);
-    VerifyPlacement(w, true);
+    VerifyPlacement(w.window, true);
     // Closing lands exactly on the minimum width, which the layout sets once more: the
     // same size must not lay the window out again and again.
     w.window.resize(535, w.window.height());
     w.Button("按钮2")->click();
     QCOMPARE(w.window.width(), 450);
-    VerifyPlacement(w, false);
+    VerifyPlacement(w.window, false);
     w.Button("按钮2")->click();
     QCOMPARE(w.window.width(), 535);
     w.window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w.window));
     QCOMPARE(w.window.width(), 535);
-    VerifyPlacement(w, true);
+    VerifyPlacement(w.window, true);
 }
 
 void LayoutTest::toggleOnAMaximisedWindowKeepsItsWidth() {
@@ -314,10 +260,10 @@ void LayoutTest::toggleOnAMaximisedWindowKeepsItsWidth() {
     const QSize maximised = w.window.size();
     w.ClickToggle();
     QCOMPARE(w.window.size(), maximised);
-    VerifyPlacement(w, true);
+    VerifyPlacement(w.window, true);
     w.ClickToggle();
     QCOMPARE(w.window.size(), maximised);
-    VerifyPlacement(w, false);
+    VerifyPlacement(w.window, false);
 }
 
 void LayoutTest::panelCaptionShowsTwoCleanLines() {

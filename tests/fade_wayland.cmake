@@ -1,0 +1,1 @@
+tovik_add_test(test_fade_wayland test_fade_wayland.cpp WAYLAND)

@@ -1,0 +1,50 @@
+// The fade on Wayland, whose windows cannot be made translucent: run under
+// scripts/wayland-env (a headless weston), the fade keeps its timing and levels and shows
+// the window opaque, without a word in the log at each step.
+#include "app/Fade.h"
+#include "app/MainWindow.h"
+#include "support/RecordingSpeech.h"
+#include "support/TempProgramDir.h"
+
+#include <QGuiApplication>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QTest>
+#include <QTimer>
+
+class FadeWaylandTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void fadeRunsItsCourseWithoutWarnings();
+};
+
+void FadeWaylandTest::initTestCase() {
+    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        QSKIP("needs a Wayland compositor (run under scripts/wayland-env)");
+}
+
+void FadeWaylandTest::fadeRunsItsCourseWithoutWarnings() {
+    // Qt's own tray icon has a word of its own to say on Wayland, once; the fade none.
+    QTest::failOnWarning(
+        QRegularExpression(QStringLiteral("opacity"), QRegularExpression::CaseInsensitiveOption));
+    TempProgramDir dir;
+    RecordingSpeech speech;
+    auto *window = new MainWindow(speech);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    QPointer<MainWindow> guard(window);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+
+    // The fade's own course goes on as on any platform.
+    QTRY_VERIFY_WITH_TIMEOUT(!window->时钟1->isActive(), 10000);
+    QCOMPARE(FadeAlpha, 256);
+    QCOMPARE(window->windowOpacity(), 1.0);
+
+    window->close();
+    QTRY_VERIFY(guard.isNull());
+    QVERIFY(FadeAlpha <= 0);
+}
+
+QTEST_MAIN(FadeWaylandTest)
+#include "test_fade_wayland.moc"
