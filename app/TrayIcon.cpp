@@ -2,35 +2,14 @@
 
 #include "app/MainWindow.h"
 #include "platform/ProductInfo.h"
-
-#include <QTimer>
+#include "platform/TrayWatch.h"
 
 TrayNotify::Record TrayIcon;
 
-namespace {
-
 using namespace TrayNotify;
 
-constexpr int TrayWatchMilliseconds = 1000;
-
-// The icon itself carries no record of whether a tray is there: watch for one appearing
-// (a panel restarted), as the classic "TaskbarCreated" broadcast would announce it.
-void WatchForNewTray(MainWindow &window) {
-    auto *watch = new QTimer(&window);
-    auto available = std::make_shared<bool>(IsTrayAvailable());
-    QObject::connect(watch, &QTimer::timeout, &window, [available] {
-        const bool now = IsTrayAvailable();
-        if (now && !*available)
-            OnTaskbarCreated();
-        *available = now;
-    });
-    watch->start(TrayWatchMilliseconds);
-}
-
-} // namespace
-
 void InstallTrayIcon(MainWindow &window) {
-    WatchForNewTray(window);
+    new TrayWatch([] { OnTaskbarCreated(); }, &window);
     QObject::connect(&window, &QObject::destroyed, [] { OnMainWindowDestroyed(); });
 
     TrayIcon.hWnd = &window;

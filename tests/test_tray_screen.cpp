@@ -7,6 +7,7 @@
 
 #include <QGuiApplication>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QSystemTrayIcon>
 #include <QTest>
@@ -60,6 +61,11 @@ void TrayScreenTest::iconDocksComesBackAndLeavesWithTheWindow() {
 
     TempProgramDir dir;
     RecordingSpeech speech;
+    QStringList trayCalls;
+    TrayNotify::SetObserver([&](TrayNotify::Message message, const TrayNotify::Record &) {
+        trayCalls << QString::number(message);
+    });
+    const auto forgetObserver = qScopeGuard([] { TrayNotify::SetObserver({}); });
     auto *window = new MainWindow(speech);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->show();
@@ -68,10 +74,13 @@ void TrayScreenTest::iconDocksComesBackAndLeavesWithTheWindow() {
     QCOMPARE(icon->toolTip(), QStringLiteral("Oskel"));
     QTRY_VERIFY_WITH_TIMEOUT(Docked(icon), 10000);
 
-    // The tray program goes away and comes back: the icon docks again.
+    // The tray program goes away and comes back: the window hears the new tray announce
+    // itself and puts its icon back, which docks again.
     tray.Stop();
     QTRY_VERIFY_WITH_TIMEOUT(!TrayNotify::IsTrayAvailable(), 10000);
+    QCOMPARE(trayCalls, QStringList({"0", "1"}));
     QVERIFY(tray.Start());
+    QTRY_COMPARE_WITH_TIMEOUT(trayCalls, QStringList({"0", "1", "2", "0"}), 10000);
     QTRY_VERIFY_WITH_TIMEOUT(TrayNotify::IsTrayAvailable(), 10000);
     QTRY_VERIFY_WITH_TIMEOUT(Docked(window->findChild<QSystemTrayIcon *>()), 10000);
     icon = window->findChild<QSystemTrayIcon *>();

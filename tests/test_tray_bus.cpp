@@ -1,0 +1,110 @@
+// The tray icon on a desktop whose notification area is reached over the session bus: a
+// private bus of the test's own, on which a StatusNotifierWatcher appears while the window
+// is up. The window puts its icon back when it does, and asks the bus nothing meanwhile.
+#include "app/MainWindow.h"
+#include "platform/TrayNotify.h"
+#include "support/RecordingSpeech.h"
+#include "support/TempProgramDir.h"
+
+#include <QDBusConnection>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTest>
+
+namespace {
+
+class PrivateBus {
+public:
+    ~PrivateBus() {
+        for (QProcess *process : {&monitor_, &daemon_}) {
+            process->kill();
+            process->waitForFinished(3000);
+        }
+    }
+    // Starts the bus and a monitor of every message on it; empty when it does not start.
+    QString Start() {
+        daemon_.start(QStringLiteral("dbus-daemon"),
+                      {QStringLiteral("--session"), QStringLiteral("--nofork"),
+                       QStringLiteral("--print-address=1")});
+        if (!daemon_.waitForStarted(5000) || !daemon_.waitForReadyRead(5000))
+            return {};
+        address_ = QString::fromUtf8(daemon_.readLine()).trimmed();
+        monitor_.start(QStringLiteral("dbus-monitor"),
+                       {QStringLiteral("--address"), address_, QStringLiteral("--monitor")});
+        if (!monitor_.waitForStarted(5000) || !monitor_.waitForReadyRead(5000))
+            return {};
+        return address_;
+    }
+    // What the monitor has seen since the last call.
+    QString Seen() { return QString::fromUtf8(monitor_.readAll()); }
+
+private:
+    QProcess daemon_;
+    QProcess monitor_;
+    QString address_;
+};
+
+} // namespace
+
+class TrayBusTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void iconComesBackWhenATrayAppearsOnTheBus();
+
+private:
+    PrivateBus bus_;
+    QString address_;
+};
+
+void TrayBusTest::initTestCase() {
+    if (QStandardPaths::findExecutable(QStringLiteral("dbus-daemon")).isEmpty() ||
+        QStandardPaths::findExecutable(QStringLiteral("dbus-monitor")).isEmpty())
+        QSKIP("the D-Bus daemon is not installed");
+    address_ = bus_.Start();
+    QVERIFY2(!address_.isEmpty(), "the private session bus did not start");
+    // Before anything in this process opens the session bus.
+    qputenv("DBUS_SESSION_BUS_ADDRESS", address_.toUtf8());
+}
+
+void TrayBusTest::iconComesBackWhenATrayAppearsOnTheBus() {
+    TempProgramDir dir;
+    RecordingSpeech speech;
+    QStringList trayCalls;
+    TrayNotify::SetObserver([&](TrayNotify::Message message, const TrayNotify::Record &record) {
+        trayCalls << QStringLiteral("%1:%2").arg(message).arg(record.uFlags);
+    });
+    {
+        MainWindow window(speech);
+        window.show();
+        QCOMPARE(trayCalls, QStringList({"0:7", "1:16"})); // added, then the balloon
+        // What the window asks the bus as it starts (its connection, the tray lookup) is
+        // let through.
+        QTest::qWait(1000);
+        QVERIFY(bus_.Seen().contains(QStringLiteral("org.kde.StatusNotifierWatcher")));
+
+        // While nothing changes, the window leaves the bus alone: no new connections and
+        // no questions about who owns which name.
+        QTest::qWait(2500);
+        const QString idle = bus_.Seen();
+        QVERIFY2(!idle.contains(QStringLiteral("member=Hello")) &&
+                     !idle.contains(QStringLiteral("member=NameHasOwner")) &&
+                     !idle.contains(QStringLiteral("member=GetNameOwner")),
+                 qPrintable(idle));
+        QCOMPARE(trayCalls.size(), 2);
+
+        // A panel with a D-Bus notification area starts: the icon is put back, without
+        // the balloon.
+        QDBusConnection panel =
+            QDBusConnection::connectToBus(address_, QStringLiteral("tovik-test-panel"));
+        QVERIFY(panel.isConnected());
+        QVERIFY(panel.registerService(QStringLiteral("org.kde.StatusNotifierWatcher")));
+        QTRY_COMPARE(trayCalls, QStringList({"0:7", "1:16", "2:16", "0:7"}));
+        panel.unregisterService(QStringLiteral("org.kde.StatusNotifierWatcher"));
+    }
+    QDBusConnection::disconnectFromBus(QStringLiteral("tovik-test-panel"));
+    TrayNotify::SetObserver({});
+}
+
+QTEST_MAIN(TrayBusTest)
+#include "test_tray_bus.moc"

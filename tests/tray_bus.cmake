@@ -1,0 +1,1 @@
+tovik_add_test(test_tray_bus test_tray_bus.cpp SCREEN)
