@@ -1,5 +1,7 @@
 #include "platform/TrayWatch.h"
 
+#include "platform/XcbReplies.h"
+
 #include <QAbstractNativeEventFilter>
 #include <QByteArray>
 #include <QCoreApplication>
@@ -7,20 +9,7 @@
 #include <QDBusServiceWatcher>
 #include <QGuiApplication>
 
-#include <xcb/xcb.h>
-
-#include <cstdlib>
-#include <memory>
-
 namespace {
-
-xcb_atom_t Atom(xcb_connection_t *connection, const QByteArray &name) {
-    const xcb_intern_atom_cookie_t cookie =
-        xcb_intern_atom(connection, 0, uint16_t(name.size()), name.constData());
-    std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
-        xcb_intern_atom_reply(connection, cookie, nullptr), &std::free);
-    return reply ? reply->atom : XCB_ATOM_NONE;
-}
 
 // A new tray manager announces itself to every client with a MANAGER message on the root
 // window, naming the selection it took (_NET_SYSTEM_TRAY_S<screen>).
@@ -28,8 +17,9 @@ class TrayManagerAnnouncements : public QAbstractNativeEventFilter {
 public:
     TrayManagerAnnouncements(xcb_connection_t *connection, int screen,
                              std::function<void()> appeared)
-        : manager_(Atom(connection, "MANAGER")),
-          selection_(Atom(connection, "_NET_SYSTEM_TRAY_S" + QByteArray::number(screen))),
+        : manager_(Xcb::Atom(connection, "MANAGER")),
+          selection_(Xcb::Atom(connection,
+                               ("_NET_SYSTEM_TRAY_S" + QByteArray::number(screen)).constData())),
           appeared_(std::move(appeared)) {
         ListenOnRoot(connection, screen);
     }

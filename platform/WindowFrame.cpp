@@ -1,5 +1,7 @@
 #include "platform/WindowFrame.h"
 
+#include "platform/XcbReplies.h"
+
 #include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -33,15 +35,8 @@ template <typename Condition> bool WaitFor(Condition condition) {
     return false;
 }
 
-template <typename Reply> std::unique_ptr<Reply, decltype(&std::free)> Own(Reply *reply) {
-    return {reply, &std::free};
-}
-
-xcb_atom_t Atom(xcb_connection_t *c, const char *name) {
-    auto reply =
-        Own(xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, std::strlen(name), name), nullptr));
-    return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-}
+using Xcb::Atom;
+using Xcb::Own;
 
 // The 32-bit values of a property, empty when it is missing or of another type.
 QList<quint32> Values(xcb_connection_t *c, xcb_window_t window, xcb_atom_t property,
