@@ -2,6 +2,7 @@
 # make test   install what is missing (test tools too), build, run every test
 # make bench  build and run the benchmarks
 # make fuzz   build the fuzz targets with clang and run each for FUZZ_SECONDS
+# make fresh-check  on a new minimal Debian 12 root: clone the committed state, make run, make test
 BUILD ?= build
 # The same sources with AddressSanitizer, LeakSanitizer and UndefinedBehaviorSanitizer;
 # `make test` runs every test in both trees.
@@ -11,7 +12,7 @@ FUZZ_SECONDS ?= 60
 # The fuzz targets' share of `make test`, per target.
 FUZZ_TEST_SECONDS ?= 15
 
-.PHONY: run test bench build deps test-deps format fuzz
+.PHONY: run test bench build deps test-deps configure-tests format fuzz fresh-check
 
 deps:
 	@scripts/install-deps
@@ -25,6 +26,12 @@ $(BUILD)/build.ninja:
 $(SANITIZE_BUILD)/build.ninja:
 	cmake -S . -B $(SANITIZE_BUILD) -G Ninja -DTOVIK_SANITIZE=ON
 
+# A folder first configured by `make run` may predate the test packages; configuring again
+# (a few seconds) takes in the tests and benchmarks once they are installed.
+configure-tests: test-deps
+	cmake -S . -B $(BUILD) -G Ninja >/dev/null
+	cmake -S . -B $(SANITIZE_BUILD) -G Ninja -DTOVIK_SANITIZE=ON >/dev/null
+
 # Only the program: starting it never waits for the tests to build.
 build: deps $(BUILD)/build.ninja
 	@cmake --build $(BUILD) -j $(JOBS) --target tovik
@@ -32,19 +39,24 @@ build: deps $(BUILD)/build.ninja
 run: build
 	$(BUILD)/tovik
 
-test: test-deps $(BUILD)/build.ninja $(SANITIZE_BUILD)/build.ninja
+test: configure-tests
 	@cmake --build $(BUILD) -j $(JOBS)
 	scripts/test-env ctest --test-dir $(BUILD) --output-on-failure -j 2
 	scripts/run-fuzzers $(FUZZ_TEST_SECONDS)
 	@cmake --build $(SANITIZE_BUILD) -j $(JOBS)
 	scripts/test-env ctest --test-dir $(SANITIZE_BUILD) --output-on-failure -j 2
 
-bench: test-deps $(BUILD)/build.ninja
+bench: test-deps
+	cmake -S . -B $(BUILD) -G Ninja >/dev/null
 	@cmake --build $(BUILD) -j $(JOBS)
 	scripts/test-env scripts/run-benchmarks $(BUILD)
 
 fuzz: test-deps
 	scripts/run-fuzzers $(FUZZ_SECONDS)
+
+# Minutes long, so not part of `make test`.
+fresh-check:
+	scripts/fresh-check
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')

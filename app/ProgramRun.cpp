@@ -5,6 +5,13 @@
 #include "platform/Mixer.h"
 
 #include <QApplication>
+#include <QLoggingCategory>
+
+// Off unless asked for (QT_LOGGING_RULES="tovik.startup.info=true"): scripts/fresh-check
+// learns from it that a new machine got as far as the main window.
+namespace {
+Q_LOGGING_CATEGORY(startupLog, "tovik.startup", QtWarningMsg)
+}
 
 int RunProgram(QApplication &application, const std::function<void(MainWindow &)> &beforeShow) {
     Mixers::OpenAheadOfTime();
@@ -16,6 +23,7 @@ int RunProgram(QApplication &application, const std::function<void(MainWindow &)
         if (beforeShow)
             beforeShow(*window);
         window->show();
+        qCInfo(startupLog) << "main window shown";
         application.exec();
     }
     ReleaseGlobalState();

@@ -1,3 +1,4 @@
+#include "app/ProgramIdentity.h"
 #include "app/ProgramRun.h"
 #include "app/Translations.h"
 #include "platform/FontWarmUp.h"
@@ -8,7 +9,7 @@ int main(int argc, char *argv[]) {
     FontWarmUp fonts;
     QApplication application(argc, argv);
     fonts.Finish();
-    QApplication::setApplicationName(QStringLiteral("tovik"));
+    SetProgramIdentity();
     InstallChineseTranslations(application);
     return RunProgram(application);
 }

@@ -6,6 +6,11 @@
 // Placeholders under example.org: they belong to nobody.
 namespace ProductInfo {
 
+// The maker, as the desktop's software catalogue (the AppStream metainfo) names it too.
+inline QString Company() {
+    return QStringLiteral("Tovik");
+}
+
 inline QString HomePage() {
     return QStringLiteral("https://tovik.example.org/");
 }

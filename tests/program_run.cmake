@@ -1,0 +1,1 @@
+tovik_add_test(test_program_run test_program_run.cpp)

@@ -1,0 +1,166 @@
+// What the program tells the outside about itself: its name, maker and version to Qt and the
+// desktop, the same in the metainfo file a software centre reads, and the start-up line a
+// check on a new machine waits for (silent unless asked for).
+#include "app/MainWindow.h"
+#include "app/ProgramIdentity.h"
+#include "app/ProgramRun.h"
+#include "support/TempProgramDir.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QGuiApplication>
+#include <QLoggingCategory>
+#include <QMutex>
+#include <QTest>
+#include <QTimer>
+#include <QXmlStreamReader>
+
+namespace {
+
+QString SourceFile(QStringView relative) {
+    return qEnvironmentVariable("TOVIK_SOURCE_DIR") + QLatin1Char('/') + relative.toString();
+}
+
+// The metainfo fields the program's own identity must agree with.
+struct Metainfo {
+    QString id;
+    QString launchable;
+    QString developer;
+    QString zhName;
+    QStringList releases; // newest first, as the file lists them
+};
+
+Metainfo ReadMetainfo(const QString &path) {
+    Metainfo info;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return info;
+    QXmlStreamReader xml(&file);
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        const auto name = xml.name();
+        const auto lang = xml.attributes().value(QStringLiteral("xml:lang"));
+        if (name == QStringLiteral("release"))
+            info.releases << xml.attributes().value(QStringLiteral("version")).toString();
+        else if (name == QStringLiteral("id"))
+            info.id = xml.readElementText();
+        else if (name == QStringLiteral("launchable"))
+            info.launchable = xml.readElementText();
+        else if (name == QStringLiteral("developer_name"))
+            info.developer = xml.readElementText();
+        else if (name == QStringLiteral("name") && lang == QStringLiteral("zh-CN"))
+            info.zhName = xml.readElementText();
+    }
+    if (xml.hasError())
+        qWarning("%s: %s", qPrintable(path), qPrintable(xml.errorString()));
+    return info;
+}
+
+// Messages of one logging category, collected while it lives.
+class CategoryMessages {
+public:
+    explicit CategoryMessages(const char *category) : category_(category) {
+        Instance() = this;
+        previous_ = qInstallMessageHandler(&Handle);
+    }
+    ~CategoryMessages() {
+        qInstallMessageHandler(previous_);
+        Instance() = nullptr;
+    }
+    QStringList Messages() {
+        QMutexLocker lock(&mutex_);
+        return messages_;
+    }
+
+private:
+    static CategoryMessages *&Instance() {
+        static CategoryMessages *instance = nullptr;
+        return instance;
+    }
+    static void Handle(QtMsgType type, const QMessageLogContext &context, const QString &text) {
+        CategoryMessages *self = Instance();
+        if (self && context.category && qstrcmp(context.category, self->category_) == 0) {
+            QMutexLocker lock(&self->mutex_);
+            self->messages_ << text;
+            return;
+        }
+        if (self && self->previous_)
+            self->previous_(type, context, text);
+    }
+
+    const char *category_;
+    QtMessageHandler previous_ = nullptr;
+    QMutex mutex_;
+    QStringList messages_;
+};
+
+// Runs the program as main() does and closes its main window once it is up.
+int RunAndClose() {
+    QTimer::singleShot(300, qApp, [] {
+        for (QWidget *top : QApplication::topLevelWidgets())
+            if (qobject_cast<MainWindow *>(top))
+                top->close();
+    });
+    return RunProgram(*qApp);
+}
+
+} // namespace
+
+class ProgramRunTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void identityIsTheProductsAndTheProjectVersion();
+    void metainfoDescribesTheSameProgram();
+    void startupLineIsSilentUnlessAskedFor();
+};
+
+void ProgramRunTest::identityIsTheProductsAndTheProjectVersion() {
+    SetProgramIdentity();
+    QCOMPARE(QCoreApplication::applicationVersion(), QStringLiteral("1.2.0.3"));
+    QCOMPARE(QCoreApplication::organizationName(), QStringLiteral("Tovik"));
+    QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("tovik"));
+    QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("tovik"));
+    // Qt appends a display name to every window caption on X11: the captions stay the program's.
+    QCOMPARE(QGuiApplication::applicationDisplayName(), QStringLiteral("tovik"));
+}
+
+void ProgramRunTest::metainfoDescribesTheSameProgram() {
+    SetProgramIdentity();
+    const QString path = SourceFile(u"resources/org.example.tovik.metainfo.xml");
+    QVERIFY2(QFile::exists(path), qPrintable(path));
+    const Metainfo info = ReadMetainfo(path);
+    QCOMPARE(info.id, QStringLiteral("org.example.tovik"));
+    // A new version needs its release entry, newest first.
+    QVERIFY(!info.releases.isEmpty());
+    QCOMPARE(info.releases.first(), QCoreApplication::applicationVersion());
+    QCOMPARE(info.developer, QCoreApplication::organizationName());
+    QCOMPARE(info.zhName, QStringLiteral("Tovik朗读助手"));
+    QCOMPARE(info.launchable, QGuiApplication::desktopFileName() + QStringLiteral(".desktop"));
+
+    // The desktop entry it launches starts this program with its icon.
+    QFile entry(SourceFile(QString(QStringLiteral("resources/") + info.launchable)));
+    QVERIFY(entry.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QStringList lines = QString::fromUtf8(entry.readAll()).split(QLatin1Char('\n'));
+    QVERIFY(lines.contains(QStringLiteral("Exec=") + QCoreApplication::applicationName()));
+    QVERIFY(lines.contains(QStringLiteral("Icon=") + QCoreApplication::applicationName()));
+}
+
+void ProgramRunTest::startupLineIsSilentUnlessAskedFor() {
+    TempProgramDir dir;
+    {
+        CategoryMessages startup("tovik.startup");
+        QCOMPARE(RunAndClose(), 0);
+        QCOMPARE(startup.Messages(), QStringList());
+    }
+    QLoggingCategory::setFilterRules(QStringLiteral("tovik.startup.info=true"));
+    {
+        CategoryMessages startup("tovik.startup");
+        QCOMPARE(RunAndClose(), 0);
+        QCOMPARE(startup.Messages(), QStringList({QStringLiteral("main window shown")}));
+    }
+    QLoggingCategory::setFilterRules(QString());
+}
+
+QTEST_MAIN(ProgramRunTest)
+#include "test_program_run.moc"
