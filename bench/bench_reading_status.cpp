@@ -33,6 +33,7 @@ public:
     void Stop() override {}
     void SetRate(int) override {}
     void Destroy() override {}
+    void SetUserReadings(std::shared_ptr<const UserReadings>) override {}
 };
 
 // Each call starts from the slider's own speed text, the caption both lists replace, so

@@ -1,5 +1,7 @@
 #include "speech/EspeakSynth.h"
 
+#include "pinyin/MandarinData.h"
+#include "pinyin/MandarinFrontEnd.h"
 #include "speech/AlsaSink.h"
 #include "speech/RateScale.h"
 #include "speech/SentenceSplitter.h"
@@ -157,6 +159,13 @@ QList<EngineVoice> ListEngineVoices() {
     return list;
 }
 
+// The Mandarin voices, whose readings the front end sets right; Cantonese and the other
+// languages read the text as it is.
+bool IsMandarin(const QByteArray &engineVoice) {
+    const QByteArray voice = engineVoice.toLower();
+    return voice.startsWith("cmn") || voice.contains("/cmn");
+}
+
 } // namespace
 
 class RenderJob final : public FileRenderJob {
@@ -285,6 +294,11 @@ void EspeakSynth::SetWavDataLimit(qint64 bytes) {
     wavDataLimit_ = bytes;
 }
 
+void EspeakSynth::SetUserReadings(std::shared_ptr<const UserReadings> list) {
+    std::lock_guard lock(userReadingsMutex_);
+    userReadings_ = list ? std::move(list) : std::make_shared<UserReadings>();
+}
+
 void EspeakSynth::SetRate(int rate) {
     rate_ = std::clamp(rate, RateScale::Slowest, RateScale::Fastest);
 }
@@ -366,9 +380,13 @@ void EspeakSynth::Initialise() {
     sampleRate_ = EspeakLibrary::Acquire();
     if (sampleRate_ > 0) {
         espeak_SetSynthCallback(OnSamples);
+        // Memory-mapped: nothing is read until a Mandarin text needs it.
+        readingTable_ = MandarinData::OpenTable();
         voices_ = BuildVoiceCatalogue(ListEngineVoices(), MbrolaVoiceInstalled);
         usable_ = !voices_.isEmpty() &&
                   espeak_SetVoiceByName(voices_.first().engineVoice.constData()) == EE_OK;
+        if (usable_)
+            mandarinVoice_ = IsMandarin(voices_.first().engineVoice);
         if (usable_) {
             ApplyRate();
         } else {
@@ -434,6 +452,7 @@ void EspeakSynth::UseVoice(const QString &name) {
     for (const VoiceChoice &voice : std::as_const(voices_)) {
         if (voice.name == name) {
             espeak_SetVoiceByName(voice.engineVoice.constData());
+            mandarinVoice_ = IsMandarin(voice.engineVoice);
             // A voice brings its own speed along; the program's rate holds whatever the voice.
             rateApplied_ = false;
             return;
@@ -448,6 +467,17 @@ void EspeakSynth::ApplyRate() {
     espeak_SetParameter(espeakRATE, RateScale::WordsPerMinute(rate), 0);
     appliedRate_ = rate;
     rateApplied_ = true;
+}
+
+QString EspeakSynth::EngineText(QStringView piece) {
+    if (!mandarinVoice_)
+        return piece.toString();
+    std::shared_ptr<const UserReadings> user;
+    {
+        std::lock_guard lock(userReadingsMutex_);
+        user = userReadings_;
+    }
+    return MandarinFrontEnd(readingTable_, std::move(user)).ForEngine(piece).text;
 }
 
 void EspeakSynth::Read(const QString &text, quint64 generation) {
@@ -471,7 +501,7 @@ void EspeakSynth::Read(const QString &text, quint64 generation) {
             return;
         }
         ApplyRate();
-        Synthesise(piece, output);
+        Synthesise(EngineText(piece), output);
     }
     // A device that fails on its own is gone (a sound server that quit); one that fails
     // because of a stop request is not.
@@ -510,7 +540,7 @@ void EspeakSynth::Render(const QString &text, const QString &path, RenderJob &jo
             const QStringView piece = QStringView(text).sliced(start, end - start);
             if (!SentenceSplitter::IsBlank(piece)) {
                 ApplyRate();
-                Synthesise(piece, output);
+                Synthesise(EngineText(piece), output);
             }
             job.SetProgress(double(end) / total);
         }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "pinyin/ReadingTable.h"
 #include "speech/SpeechSynth.h"
 #include "speech/VoiceCatalogue.h"
 #include "speech/WavFileSink.h"
@@ -43,6 +44,7 @@ public:
     // Stops, ends the worker and hands eSpeak back for a later engine; eSpeak itself is
     // terminated when the process ends (see EspeakLibrary). Harmless when repeated.
     void Destroy() override;
+    void SetUserReadings(std::shared_ptr<const UserReadings> list) override;
 
     // eSpeak's phoneme names for the text in the voice in force, as `espeak-ng -x` shows
     // them; empty when the engine is unusable. Waits for a reading in progress to end.
@@ -75,6 +77,9 @@ private:
     void Render(const QString &text, const QString &path, RenderJob &job, quint64 generation);
     void UseVoice(const QString &name);
     void ApplyRate();
+    // What eSpeak is given for a piece of the text: with a Mandarin voice, the words it would
+    // misread written as pinyin.
+    QString EngineText(QStringView piece);
     void FinishAbandoned(Command &command);
 
     std::thread worker_;
@@ -101,7 +106,12 @@ private:
     std::atomic<qint64> firstAudioNs_{0};
     std::atomic<qint64> wavDataLimit_{WavFileSink::WavDataLimit};
 
+    std::mutex userReadingsMutex_;
+    std::shared_ptr<const UserReadings> userReadings_ = std::make_shared<UserReadings>();
+
     // Worker only.
     int appliedRate_ = 0;
     bool rateApplied_ = false;
+    bool mandarinVoice_ = false;
+    std::shared_ptr<const ReadingTable> readingTable_;
 };

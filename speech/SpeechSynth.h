@@ -1,5 +1,7 @@
 #pragma once
 
+#include "pinyin/UserReadings.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -60,6 +62,8 @@ public:
     virtual void SetRate(int rate) = 0;
     // Releases the engine; no call may follow.
     virtual void Destroy() = 0;
+    // The user's own word readings, which Mandarin voices follow from the next sentence on.
+    virtual void SetUserReadings(std::shared_ptr<const UserReadings> list) = 0;
 
     // Called, on the engine's own thread, whenever a reading finds no sound output to play
     // to (none at all, or one that went away); an empty handler removes it. A file

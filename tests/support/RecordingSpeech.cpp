@@ -65,3 +65,8 @@ void RecordingSpeech::SetRate(int newRate) {
 void RecordingSpeech::Destroy() {
     calls << QStringLiteral("Destroy");
 }
+
+void RecordingSpeech::SetUserReadings(std::shared_ptr<const UserReadings> list) {
+    calls << QStringLiteral("SetUserReadings");
+    userReadings = std::move(list);
+}

@@ -23,6 +23,7 @@ public:
     void Stop() override;
     void SetRate(int rate) override;
     void Destroy() override;
+    void SetUserReadings(std::shared_ptr<const UserReadings> list) override;
 
     // As the real engine does when a reading finds no sound output.
     void FailOutput() { ReportOutputFailure(); }
@@ -34,6 +35,7 @@ public:
     QString lastRenderedText;
     QString lastRenderedPath;
     int rate = 0;
+    std::shared_ptr<const UserReadings> userReadings;
     // How the next render job ends; the job writes a small file on success.
     FileRenderJob::Outcome nextRenderOutcome = FileRenderJob::Outcome::Written;
 };

@@ -1,0 +1,173 @@
+#include "pinyin/ContextRules.h"
+
+namespace ContextRules {
+
+namespace {
+
+// The text of word `i`, empty outside the run.
+QStringView WordText(QStringView text, const std::vector<WordReading> &run, qsizetype i) {
+    if (i < 0 || i >= qsizetype(run.size()))
+        return {};
+    return text.mid(run[size_t(i)].start, run[size_t(i)].length);
+}
+
+// What stands around a character: the rest of its own word, or the neighbouring words.
+struct Surroundings {
+    QStringView before;
+    QStringView twoBefore;
+    QStringView after;
+};
+
+bool EndsWithAnyOf(QStringView word, QStringView characters) {
+    return !word.isEmpty() && characters.contains(word.back());
+}
+
+bool StartsWithAnyOf(QStringView word, QStringView characters) {
+    return !word.isEmpty() && characters.contains(word.front());
+}
+
+// Numbers and demonstratives, after which a character is a measure word.
+constexpr QStringView Counting = u"一二两三四五六七八九十百千几这那每半哪";
+// Subjects, times and adverbs before 得 in the sense "must".
+constexpr QStringView BeforeMust = u"你我他她它们咱谁就还也都又总可却倒天年晚早午";
+constexpr QStringView Persons = u"你我他她它们咱谁";
+// Modal verbs and adverbs before a verb: 可以种, 再种, 去种.
+constexpr QStringView BeforeVerb = u"以再去来要会想能在得们我你他她也都还就";
+
+// The reading of `character` when the word after it starts with one of `next`.
+struct FollowedBy {
+    char16_t character;
+    QStringView next;
+    const char16_t *reading;
+};
+constexpr FollowedBy VerbReadings[] = {
+    {u'调', u"小大高低好整节配皮匀准快慢亮暗换", u"tiao2"},
+    {u'和', u"面泥", u"huo2"},
+    {u'量', u"了一体身尺血过着", u"liang2"},
+    {u'露', u"了出面馅脸一马底", u"lou4"},
+    {u'中', u"了过", u"zhong4"},
+    {u'似', u"的", u"shi4"},
+    {u'背', u"着起上在", u"bei1"},
+    {u'教', u"我你他她书孩", u"jiao1"},
+    {u'看', u"孩门守家护管", u"kan1"},
+    {u'冲', u"着", u"chong4"},
+    {u'待', u"在了着会一过", u"dai1"},
+    {u'当', u"真作成", u"dang4"},
+    {u'藏', u"族羚文语区医", u"zang4"},
+    {u'为', u"难", u"wei2"},
+    {u'数', u"他她我你", u"shu3"},
+};
+
+QString ReadingOf(QStringView character, const Surroundings &around) {
+    const QStringView before = around.before;
+    const QStringView after = around.after;
+    const QStringView twoBefore = around.twoBefore;
+    const bool last = after.isEmpty();
+    for (const FollowedBy &rule : VerbReadings) {
+        if (character.front() == rule.character && StartsWithAnyOf(after, rule.next))
+            return QString::fromUtf16(rule.reading);
+    }
+    if (character == u"地") {
+        // An adverb of two characters or more, or a doubled one, before an action: 高兴地说,
+        // 慢慢地走. After a single character, or a measure word, it is the ground: 这块地.
+        const bool adverbBefore = (before.size() >= 2 && !EndsWithAnyOf(before, u"块片亩")) ||
+                                  (before.size() == 1 && twoBefore.endsWith(before));
+        return adverbBefore && !last ? QStringLiteral("de5") : QStringLiteral("di4");
+    }
+    if (character == u"得") {
+        // 他得了第一名: got; 你得去, 明天得还: must; 跑得快: how.
+        if (after.startsWith(u"了") && (before.isEmpty() || EndsWithAnyOf(before, Persons)))
+            return QStringLiteral("de2");
+        if (before.isEmpty())
+            return QStringLiteral("de2");
+        if (EndsWithAnyOf(before, BeforeMust) && !last &&
+            !StartsWithAnyOf(after, u"很太真非好多不最满"))
+            return QStringLiteral("dei3");
+        return QStringLiteral("de5");
+    }
+    if (character == u"着")
+        return after.startsWith(u"了") ? QStringLiteral("zhao2") : QStringLiteral("zhe5");
+    if (character == u"了")
+        return before.endsWith(u"不") && !before.endsWith(u"不得") ? QStringLiteral("liao3")
+                                                                   : QStringLiteral("le5");
+    if (character == u"还") {
+        if (StartsWithAnyOf(after, u"钱给债款书清") || last)
+            return QStringLiteral("huan2");
+        return QStringLiteral("hai2");
+    }
+    if (character == u"只") {
+        const bool measure = EndsWithAnyOf(before, Counting) && !last &&
+                             !StartsWithAnyOf(after, u"是有要能会好得不");
+        return measure ? QStringLiteral("zhi1") : QStringLiteral("zhi3");
+    }
+    if (character == u"为") {
+        // 认为, 成为, 称他为: be, as; 为人 (conduct oneself) too, but not 为人民.
+        if (EndsWithAnyOf(before, u"认以成作称视选变化转分改评被行难极较最更尤颇广") ||
+            EndsWithAnyOf(twoBefore, u"称选评视推奉拜任") || after == u"人")
+            return QStringLiteral("wei2");
+        return QStringLiteral("wei4");
+    }
+    if (character == u"长") {
+        if (StartsWithAnyOf(after, u"大高胖得出满成辈"))
+            return QStringLiteral("zhang3");
+        return QStringLiteral("chang2");
+    }
+    if (character == u"重") {
+        if (StartsWithAnyOf(after, u"新复来做写建逢叠申返演播启修装组读温"))
+            return QStringLiteral("chong2");
+        return QStringLiteral("zhong4");
+    }
+    if (character == u"种") {
+        if ((StartsWithAnyOf(after, u"树花菜地田草粮瓜豆麦稻果") ||
+             EndsWithAnyOf(before, BeforeVerb)) &&
+            !EndsWithAnyOf(before, Counting))
+            return QStringLiteral("zhong4");
+        return QStringLiteral("zhong3");
+    }
+    if (character == u"数") {
+        // 数一数, 数钱: count.
+        if (StartsWithAnyOf(after, u"一着了钱不得过") || after == u"数" || before == u"数" ||
+            (before.endsWith(u"一") && twoBefore.endsWith(u"数")))
+            return QStringLiteral("shu3");
+        return QStringLiteral("shu4");
+    }
+    if (character == u"觉" && EndsWithAnyOf(before, Counting))
+        return QStringLiteral("jiao4"); // 一觉: a sleep
+    if (character == u"结" && after.startsWith(u"了") && EndsWithAnyOf(before, u"树藤"))
+        return QStringLiteral("jie1"); // 树结了果: bear fruit
+    if (character == u"冲" && last && EndsWithAnyOf(before, u"太很真"))
+        return QStringLiteral("chong4");
+    if (character == u"行") {
+        if (EndsWithAnyOf(before, Counting) && StartsWithAnyOf(after, u"字诗文"))
+            return QStringLiteral("hang2");
+        return QStringLiteral("xing2");
+    }
+    return {};
+}
+
+} // namespace
+
+void Apply(QStringView text, std::vector<WordReading> &run) {
+    for (qsizetype i = 0; i < qsizetype(run.size()); ++i) {
+        WordReading &word = run[size_t(i)];
+        if (word.fixed || word.syllables.size() != word.length)
+            continue; // fixed, or a word of characters beyond the basic plane
+        for (qsizetype k = 0; k < word.length; ++k) {
+            Surroundings around;
+            if (k > 0) {
+                around.before = text.mid(word.start, k);
+                around.twoBefore = WordText(text, run, i - 1);
+            } else {
+                around.before = WordText(text, run, i - 1);
+                around.twoBefore = WordText(text, run, i - 2);
+            }
+            around.after = k + 1 < word.length ? text.mid(word.start + k + 1, word.length - k - 1)
+                                               : WordText(text, run, i + 1);
+            const QString reading = ReadingOf(text.mid(word.start + k, 1), around);
+            if (!reading.isEmpty())
+                word.syllables[k] = reading;
+        }
+    }
+}
+
+} // namespace ContextRules

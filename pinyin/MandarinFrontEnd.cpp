@@ -1,0 +1,225 @@
+#include "pinyin/MandarinFrontEnd.h"
+
+#include "pinyin/ContextRules.h"
+#include "pinyin/HanText.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+qsizetype EngineText::SourcePosition(qsizetype position) const {
+    const auto after = std::upper_bound(
+        stretches.begin(), stretches.end(), position,
+        [](qsizetype value, const Stretch &stretch) { return value < stretch.start; });
+    if (after == stretches.begin())
+        return 0;
+    const Stretch &stretch = *(after - 1);
+    if (stretch.verbatim || position >= stretch.start + stretch.length)
+        return stretch.sourceStart + std::min(position - stretch.start, stretch.length);
+    return stretch.sourceStart;
+}
+
+MandarinFrontEnd::MandarinFrontEnd(std::shared_ptr<const ReadingTable> table,
+                                   std::shared_ptr<const UserReadings> user)
+    : table_(std::move(table)), user_(std::move(user)) {
+    if (!table_)
+        table_ = std::make_shared<ReadingTable>();
+    if (!user_)
+        user_ = std::make_shared<UserReadings>();
+}
+
+std::vector<WordReading> MandarinFrontEnd::Words(QStringView text) const {
+    std::vector<WordReading> words;
+    qsizetype index = 0;
+    while (index < text.size()) {
+        int units = 1;
+        if (!HanText::IsHan(HanText::CodePointAt(text, index, units))) {
+            index += units;
+            continue;
+        }
+        qsizetype end = index + units;
+        while (end < text.size() && HanText::IsHan(HanText::CodePointAt(text, end, units)))
+            end += units;
+        SplitRun(text, index, end, words);
+        index = end;
+    }
+    return words;
+}
+
+namespace {
+
+// A way to go on from a position of the run: a word `length` units long, and the log
+// probability of the best split of everything from its start.
+struct Step {
+    qsizetype length = 0;
+    double score = -std::numeric_limits<double>::infinity();
+    const ReadingTable::WordEntry *word = nullptr;
+    bool userWord = false;
+};
+
+} // namespace
+
+void MandarinFrontEnd::Segment(QStringView text, qsizetype start, qsizetype end, qsizetype longest,
+                               std::vector<WordSpan> &segments) const {
+    // The most probable split into words, as a unigram model with the corpus frequencies
+    // gives it: dynamic programming from the end of the run. A word of the user's list counts
+    // as certain, so it is always taken where it occurs.
+    const double logTotal = std::log(std::max(table_->TotalFrequency(), 1.0));
+    const qsizetype size = end - start;
+    std::vector<Step> best(size_t(size) + 1);
+    best[size_t(size)].score = 0;
+    for (qsizetype at = size - 1; at >= 0; --at) {
+        const qsizetype index = start + at;
+        if (text[index].isLowSurrogate() && at > 0 && text[index - 1].isHighSurrogate())
+            continue; // not a character boundary
+        Step &step = best[size_t(at)];
+        auto consider = [&](qsizetype length, double logProbability,
+                            const ReadingTable::WordEntry *word, bool userWord) {
+            const double score = logProbability + best[size_t(at + length)].score;
+            if (score > step.score)
+                step = {length, score, word, userWord};
+        };
+        int units = 1;
+        const char32_t c = HanText::CodePointAt(text, index, units);
+        const double frequency = std::max<double>(table_->Character(c).frequency, 1.0);
+        consider(units, std::log(frequency) - logTotal, nullptr, false);
+        for (qsizetype length = 2; length <= std::min(size - at, longest); ++length) {
+            const auto match = table_->MatchPrefix(text.mid(index, length));
+            if (match.word)
+                consider(length, std::log(double(table_->Frequency(*match.word))) - logTotal,
+                         match.word, false);
+            if (!match.longerWords)
+                break;
+        }
+        for (qsizetype length = 1;
+             length <= std::min<qsizetype>({user_->LongestWord(), size - at, longest}); ++length) {
+            if (!user_->Reading(text.mid(index, length)).isEmpty())
+                consider(length, 0.0, nullptr, true);
+        }
+    }
+    for (qsizetype at = 0; at < size;) {
+        const Step &step = best[size_t(at)];
+        // A compound the corpus knows but no dictionary reads (空白处, 积极参与) is read by
+        // the words it is made of.
+        if (step.word && table_->Reading(*step.word).empty() && step.length > 2)
+            Segment(text, start + at, start + at + step.length, step.length - 1, segments);
+        else
+            segments.push_back({start + at, step.length, step.word, step.userWord});
+        at += step.length;
+    }
+}
+
+void MandarinFrontEnd::SplitRun(QStringView text, qsizetype start, qsizetype end,
+                                std::vector<WordReading> &words) const {
+    std::vector<WordSpan> segments;
+    Segment(text, start, end, end - start, segments);
+    std::vector<WordReading> run;
+    for (const WordSpan &segment : segments) {
+        WordReading word;
+        word.start = segment.start;
+        word.length = segment.length;
+        const QStringView spelling = text.mid(word.start, word.length);
+        if (segment.userWord) {
+            word.syllables = user_->Reading(spelling);
+            word.fromUserList = word.fixed = true;
+        } else if (segment.word && !table_->Reading(*segment.word).empty()) {
+            for (const std::uint16_t id : table_->Reading(*segment.word))
+                word.syllables.append(table_->SyllableText(id));
+            word.fixed = true;
+        } else {
+            // Each character's usual reading, for the rules to settle.
+            for (qsizetype k = 0; k < word.length;) {
+                int units = 1;
+                const char32_t c = HanText::CodePointAt(text, word.start + k, units);
+                const auto usual = table_->Character(c).usual;
+                if (usual == ReadingTable::NoSyllable) {
+                    word.syllables.clear();
+                    break;
+                }
+                word.syllables.append(table_->SyllableText(usual));
+                k += units;
+            }
+        }
+        run.push_back(std::move(word));
+    }
+    ContextRules::Apply(text, run);
+    words.insert(words.end(), std::make_move_iterator(run.begin()),
+                 std::make_move_iterator(run.end()));
+}
+
+bool MandarinFrontEnd::EngineReadsAlike(QStringView text, const WordReading &word) const {
+    if (word.syllables.isEmpty())
+        return true; // nothing better to offer
+    qsizetype index = word.start;
+    for (const QString &syllable : word.syllables) {
+        int units = 1;
+        const char32_t c = HanText::CodePointAt(text, index, units);
+        const auto engine = table_->Character(c).engine;
+        if (engine == ReadingTable::NoSyllable || table_->SyllableText(engine) != syllable)
+            return false;
+        index += units;
+    }
+    return true;
+}
+
+EngineText MandarinFrontEnd::ForEngine(QStringView piece) const {
+    EngineText result;
+    qsizetype copied = 0;
+    auto copyUpTo = [&](qsizetype position) {
+        if (position > copied) {
+            result.stretches.push_back({result.text.size(), position - copied, copied, true});
+            result.text += piece.mid(copied, position - copied);
+        }
+        copied = position;
+    };
+    for (const WordReading &word : Words(piece)) {
+        if (EngineReadsAlike(piece, word))
+            continue;
+        copyUpTo(word.start);
+        // Blanks keep the pinyin apart from the characters around it; each stands, like the
+        // syllable after it, for the next character.
+        qsizetype source = word.start;
+        for (const QString &syllable : word.syllables) {
+            int units = 1;
+            HanText::CodePointAt(piece, source, units);
+            if (!result.text.isEmpty() && !result.text.back().isSpace()) {
+                result.stretches.push_back({result.text.size(), 1, source, false});
+                result.text += u' ';
+            }
+            result.stretches.push_back({result.text.size(), syllable.size(), source, false});
+            result.text += syllable;
+            source += units;
+        }
+        copied = word.start + word.length;
+        if (copied < piece.size() && !piece[copied].isSpace()) {
+            result.stretches.push_back({result.text.size(), 1, copied, false});
+            result.text += u' ';
+        }
+    }
+    copyUpTo(piece.size());
+    return result;
+}
+
+QString MandarinFrontEnd::Pinyin(QStringView text) const {
+    // A word's syllables are written together, as pinyin writes words; words are kept apart by
+    // blanks, and so are pinyin and the letters or digits around it.
+    auto needsBlank = [](QChar c) { return !c.isSpace() && (c.isLetterOrNumber() || c == u' '); };
+    QString result;
+    qsizetype copied = 0;
+    for (const WordReading &word : Words(text)) {
+        result += text.mid(copied, word.start - copied);
+        if (word.syllables.isEmpty()) {
+            result += text.mid(word.start, word.length);
+        } else {
+            if (!result.isEmpty() && needsBlank(result.back()))
+                result += u' ';
+            result += word.syllables.join(QString());
+            const qsizetype next = word.start + word.length;
+            if (next < text.size() && needsBlank(text[next]))
+                result += u' ';
+        }
+        copied = word.start + word.length;
+    }
+    result += text.mid(copied);
+    return result;
+}

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "pinyin/ReadingTable.h"
+#include "pinyin/UserReadings.h"
+#include "pinyin/WordReading.h"
+
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+// What the engine is given for a piece of text, and where each part of it came from.
+struct EngineText {
+    QString text;
+    // Consecutive stretches of `text`: those `verbatim` are the same characters in the piece
+    // at `sourceStart`; the others are pinyin standing for the character at `sourceStart`.
+    struct Stretch {
+        qsizetype start = 0;
+        qsizetype length = 0;
+        qsizetype sourceStart = 0;
+        bool verbatim = true;
+    };
+    std::vector<Stretch> stretches;
+
+    // The position in the piece that a position of `text` stands for (the piece's length for
+    // the end); positions inside a syllable give its character.
+    qsizetype SourcePosition(qsizetype position) const;
+};
+
+// The Mandarin reading front end: splits the Chinese runs of a text into words by longest
+// match over the reading table and the user's list, settles the readings that depend on the
+// sentence, and hands the engine pinyin with tone numbers for the words it would misread.
+// Everything else (other scripts, digits, punctuation) passes through as it is.
+class MandarinFrontEnd {
+public:
+    MandarinFrontEnd(std::shared_ptr<const ReadingTable> table,
+                     std::shared_ptr<const UserReadings> user);
+
+    // The words of every Chinese run of `text` with their readings.
+    std::vector<WordReading> Words(QStringView text) const;
+    // What the engine is given for `piece`.
+    EngineText ForEngine(QStringView piece) const;
+    // `text` with each Chinese character written as its pinyin (dictionary tones), the
+    // syllables of a word together and words separated by blanks ("ta1 qu4 yin2hang2");
+    // everything else unchanged.
+    QString Pinyin(QStringView text) const;
+
+private:
+    // A word of a split: [start, start + length), its table entry, whether it is the user's.
+    struct WordSpan {
+        qsizetype start = 0;
+        qsizetype length = 0;
+        const ReadingTable::WordEntry *word = nullptr;
+        bool userWord = false;
+    };
+    void Segment(QStringView text, qsizetype start, qsizetype end, qsizetype longest,
+                 std::vector<WordSpan> &segments) const;
+    void SplitRun(QStringView text, qsizetype start, qsizetype end,
+                  std::vector<WordReading> &words) const;
+    bool EngineReadsAlike(QStringView text, const WordReading &word) const;
+
+    std::shared_ptr<const ReadingTable> table_;
+    std::shared_ptr<const UserReadings> user_;
+};

@@ -1,0 +1,248 @@
+#include "pinyin/ReadingTable.h"
+
+#include <QSaveFile>
+
+#include <algorithm>
+#include <cstring>
+
+struct ReadingTable::Header {
+    char magic[8];
+    std::uint32_t syllableCount;
+    std::uint32_t characterCount;
+    std::uint32_t wordCount;
+    std::uint32_t poolUnits;
+    std::uint32_t longestWord;
+    std::uint32_t reserved;
+    double totalFrequency;
+};
+
+struct ReadingTable::CharacterEntry {
+    std::uint32_t codePoint;
+    std::uint16_t usual;
+    std::uint16_t engine;
+    std::uint32_t frequency;
+};
+
+struct ReadingTable::WordEntry {
+    std::uint32_t keyStart;
+    std::uint16_t keyLength;
+    std::uint16_t readingLength;
+    std::uint32_t readingStart;
+    std::uint32_t frequency;
+};
+
+namespace {
+
+constexpr char Magic[8] = {'T', 'V', 'K', 'R', 'E', 'A', 'D', '2'};
+
+QStringView KeyOf(const ReadingTable::WordEntry &entry, const char16_t *pool) {
+    return QStringView(pool + entry.keyStart, entry.keyLength);
+}
+
+} // namespace
+
+ReadingTable::ReadingTable() = default;
+ReadingTable::~ReadingTable() = default;
+
+bool ReadingTable::Open(const QString &path) {
+    header_ = nullptr;
+    file_ = std::make_unique<QFile>(path);
+    if (!file_->open(QIODevice::ReadOnly))
+        return false;
+    const qint64 size = file_->size();
+    if (size < qint64(sizeof(Header)))
+        return false;
+    const uchar *base = file_->map(0, size);
+    if (!base)
+        return false;
+    const auto *header = reinterpret_cast<const Header *>(base);
+    if (std::memcmp(header->magic, Magic, sizeof Magic) != 0)
+        return false;
+    const qint64 expected = qint64(sizeof(Header)) + qint64(header->syllableCount) * 8 +
+                            qint64(header->characterCount) * qint64(sizeof(CharacterEntry)) +
+                            qint64(header->wordCount) * qint64(sizeof(WordEntry)) +
+                            qint64(header->poolUnits) * 2;
+    if (expected != size)
+        return false;
+    const uchar *at = base + sizeof(Header);
+    syllables_ = reinterpret_cast<const char(*)[8]>(at);
+    at += header->syllableCount * 8;
+    characters_ = reinterpret_cast<const CharacterEntry *>(at);
+    at += header->characterCount * sizeof(CharacterEntry);
+    words_ = reinterpret_cast<const WordEntry *>(at);
+    at += header->wordCount * sizeof(WordEntry);
+    pool_ = reinterpret_cast<const char16_t *>(at);
+    // Every offset is checked once here, so lookups never read outside the file.
+    for (std::uint32_t i = 0; i < header->wordCount; ++i) {
+        const WordEntry &word = words_[i];
+        if (qint64(word.keyStart) + word.keyLength > header->poolUnits ||
+            qint64(word.readingStart) + word.readingLength > header->poolUnits)
+            return false;
+        for (std::uint16_t k = 0; k < word.readingLength; ++k) {
+            const std::uint16_t id = pool_[word.readingStart + k];
+            if (id >= header->syllableCount)
+                return false;
+        }
+    }
+    for (std::uint32_t i = 0; i < header->characterCount; ++i) {
+        const CharacterEntry &entry = characters_[i];
+        if ((entry.usual != NoSyllable && entry.usual >= header->syllableCount) ||
+            (entry.engine != NoSyllable && entry.engine >= header->syllableCount))
+            return false;
+    }
+    header_ = header;
+    return true;
+}
+
+ReadingTable::CharacterReadings ReadingTable::Character(char32_t c) const {
+    if (!header_)
+        return {};
+    const CharacterEntry *end = characters_ + header_->characterCount;
+    const CharacterEntry *found =
+        std::lower_bound(characters_, end, c, [](const CharacterEntry &entry, char32_t value) {
+            return entry.codePoint < value;
+        });
+    if (found == end || found->codePoint != c)
+        return {};
+    return {found->usual, found->engine, found->frequency};
+}
+
+namespace {
+
+const ReadingTable::WordEntry *FirstNotBefore(const ReadingTable::WordEntry *begin,
+                                              const ReadingTable::WordEntry *end,
+                                              const char16_t *pool, QStringView key) {
+    return std::lower_bound(begin, end, key,
+                            [pool](const ReadingTable::WordEntry &entry, QStringView value) {
+                                return KeyOf(entry, pool).compare(value) < 0;
+                            });
+}
+
+} // namespace
+
+const ReadingTable::WordEntry *ReadingTable::Word(QStringView key) const {
+    if (!header_)
+        return nullptr;
+    const WordEntry *end = words_ + header_->wordCount;
+    const WordEntry *found = FirstNotBefore(words_, end, pool_, key);
+    return found != end && KeyOf(*found, pool_) == key ? found : nullptr;
+}
+
+ReadingTable::PrefixMatch ReadingTable::MatchPrefix(QStringView prefix) const {
+    PrefixMatch match;
+    if (!header_)
+        return match;
+    const WordEntry *end = words_ + header_->wordCount;
+    const WordEntry *found = FirstNotBefore(words_, end, pool_, prefix);
+    if (found != end && KeyOf(*found, pool_) == prefix) {
+        match.word = found;
+        ++found;
+    }
+    match.longerWords = found != end && KeyOf(*found, pool_).startsWith(prefix);
+    return match;
+}
+
+std::uint32_t ReadingTable::Frequency(const WordEntry &word) const {
+    return word.frequency;
+}
+
+std::span<const std::uint16_t> ReadingTable::Reading(const WordEntry &word) const {
+    return {reinterpret_cast<const std::uint16_t *>(pool_ + word.readingStart), word.readingLength};
+}
+
+double ReadingTable::TotalFrequency() const {
+    return header_ ? header_->totalFrequency : 0;
+}
+
+int ReadingTable::LongestWord() const {
+    return header_ ? int(header_->longestWord) : 0;
+}
+
+QLatin1StringView ReadingTable::SyllableText(std::uint16_t id) const {
+    if (!header_ || id >= header_->syllableCount)
+        return {};
+    const char *text = syllables_[id];
+    return QLatin1StringView(text, qsizetype(strnlen(text, 8)));
+}
+
+std::uint16_t ReadingTable::SyllableId(QStringView syllable) const {
+    if (!header_)
+        return NoSyllable;
+    for (std::uint32_t i = 0; i < header_->syllableCount; ++i) {
+        if (SyllableText(std::uint16_t(i)) == syllable)
+            return std::uint16_t(i);
+    }
+    return NoSyllable;
+}
+
+std::uint16_t ReadingTableWriter::Syllable(const QString &syllable) {
+    const auto found = syllableIds_.find(syllable);
+    if (found != syllableIds_.end())
+        return found->second;
+    const auto id = std::uint16_t(syllables_.size());
+    syllables_.push_back(syllable);
+    syllableIds_.emplace(syllable, id);
+    return id;
+}
+
+void ReadingTableWriter::SetCharacter(char32_t c, std::uint16_t usual, std::uint16_t engine,
+                                      std::uint32_t frequency) {
+    characters_[c] = {usual, engine, frequency};
+}
+
+void ReadingTableWriter::SetWord(const QString &key, const std::vector<std::uint16_t> &reading,
+                                 std::uint32_t frequency) {
+    words_[key] = {reading, frequency};
+}
+
+bool ReadingTableWriter::Write(const QString &path) const {
+    // Pool: every key, then every reading.
+    std::vector<char16_t> pool;
+    std::vector<ReadingTable::WordEntry> words;
+    std::uint32_t longest = 0;
+    double total = 0;
+    for (const auto &[key, entryData] : words_) {
+        const auto &[reading, frequency] = entryData;
+        total += frequency;
+        ReadingTable::WordEntry entry{};
+        entry.keyStart = std::uint32_t(pool.size());
+        entry.keyLength = std::uint16_t(key.size());
+        pool.insert(pool.end(), key.utf16(), key.utf16() + key.size());
+        entry.readingStart = std::uint32_t(pool.size());
+        entry.readingLength = std::uint16_t(reading.size());
+        entry.frequency = frequency;
+        pool.insert(pool.end(), reading.begin(), reading.end());
+        words.push_back(entry);
+        longest = std::max(longest, std::uint32_t(key.size()));
+    }
+    ReadingTable::Header header{};
+    std::memcpy(header.magic, Magic, sizeof Magic);
+    header.syllableCount = std::uint32_t(syllables_.size());
+    header.characterCount = std::uint32_t(characters_.size());
+    header.wordCount = std::uint32_t(words.size());
+    header.poolUnits = std::uint32_t(pool.size());
+    header.longestWord = longest;
+    for (const auto &[codePoint, readings] : characters_)
+        total += readings.frequency;
+    header.totalFrequency = total;
+
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    file.write(reinterpret_cast<const char *>(&header), sizeof header);
+    for (const QString &syllable : syllables_) {
+        char text[8] = {};
+        const QByteArray latin = syllable.toLatin1();
+        std::memcpy(text, latin.constData(), std::min<qsizetype>(latin.size(), 8));
+        file.write(text, 8);
+    }
+    for (const auto &[codePoint, readings] : characters_) {
+        const ReadingTable::CharacterEntry entry{std::uint32_t(codePoint), readings.usual,
+                                                 readings.engine, readings.frequency};
+        file.write(reinterpret_cast<const char *>(&entry), sizeof entry);
+    }
+    file.write(reinterpret_cast<const char *>(words.data()),
+               qint64(words.size() * sizeof(ReadingTable::WordEntry)));
+    file.write(reinterpret_cast<const char *>(pool.data()), qint64(pool.size() * 2));
+    return file.commit();
+}

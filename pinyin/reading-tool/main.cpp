@@ -1,0 +1,58 @@
+// tovik-reading: shows what the engine is given for a text, a sentence a line.
+//   tovik-reading [--pinyin] [TEXT…]     (without TEXT, the text comes from standard input)
+// --pinyin writes every Chinese character as its pinyin with tone numbers instead.
+// It reads the same reading table and user list as the program beside it.
+#include "pinyin/MandarinData.h"
+#include "pinyin/MandarinFrontEnd.h"
+#include "speech/SentenceSplitter.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QTextStream>
+
+#include <cstdio>
+
+int main(int argc, char **argv) {
+    QCoreApplication application(argc, argv);
+    QStringList arguments = application.arguments().mid(1);
+    const bool pinyin = arguments.removeAll(QStringLiteral("--pinyin")) > 0;
+    if (arguments.contains(QStringLiteral("--help"))) {
+        std::printf("usage: tovik-reading [--pinyin] [TEXT...]\n");
+        return 0;
+    }
+    QString text;
+    if (arguments.isEmpty()) {
+        QFile input;
+        if (!input.open(stdin, QIODevice::ReadOnly))
+            return 1;
+        text = QString::fromUtf8(input.readAll());
+    } else {
+        text = arguments.join(u' ');
+    }
+
+    const auto table = MandarinData::OpenTable();
+    if (!table->IsOpen())
+        std::fprintf(stderr, "tovik-reading: 找不到读音数据 %s\n",
+                     qPrintable(MandarinData::TablePath()));
+    const auto user = MandarinData::ReadUserList();
+    if (!user->Malformed().isEmpty())
+        std::fprintf(stderr, "%s\n",
+                     MandarinData::MalformedLinesText(user->Malformed()).toUtf8().constData());
+    const MandarinFrontEnd frontEnd(table, user);
+
+    QTextStream out(stdout);
+    out.setEncoding(QStringConverter::Utf8);
+    SentenceSplitter sentences(text);
+    qsizetype start = 0;
+    qsizetype end = 0;
+    while (sentences.Next(start, end)) {
+        const QStringView piece = QStringView(text).sliced(start, end - start);
+        if (SentenceSplitter::IsBlank(piece))
+            continue;
+        QString line = pinyin ? frontEnd.Pinyin(piece) : frontEnd.ForEngine(piece).text;
+        // A sentence keeps its line: breaks inside it are blanks to the engine too.
+        line.replace(u'\r', u' ').replace(u'\n', u' ');
+        out << line << '\n';
+    }
+    return 0;
+}

@@ -1,0 +1,251 @@
+#include "pinyin/readings-build/WordReadings.h"
+#include "pinyin/HanText.h"
+
+#include <algorithm>
+
+namespace {
+
+void AppendUnique(QStringList &list, const QString &syllable) {
+    if (!syllable.isEmpty() && !list.contains(syllable))
+        list.append(syllable);
+}
+
+// The dictionary writes 一 and 不 with the tone they take before another syllable; the
+// table keeps dictionary tones and leaves tone changes to the engine.
+QString DictionaryTone(char32_t c, const QString &syllable) {
+    if (c == U'一' && syllable.startsWith(u"yi"))
+        return QStringLiteral("yi1");
+    if (c == U'不' && syllable.startsWith(u"bu"))
+        return QStringLiteral("bu4");
+    return syllable;
+}
+
+// The spellings of a word in simplified characters: each character that has simplified
+// forms may take any of them (a few combinations at most).
+QStringList SimplifiedSpellings(const QList<char32_t> &word, const UnihanData &unihan) {
+    QList<QList<char32_t>> spellings{{}};
+    for (const char32_t c : word) {
+        const auto found = unihan.simplified.constFind(c);
+        const std::vector<char32_t> options =
+            found == unihan.simplified.cend() ? std::vector<char32_t>{c} : found.value();
+        QList<QList<char32_t>> next;
+        for (const auto &spelling : std::as_const(spellings)) {
+            for (const char32_t option : options) {
+                if (next.size() >= 8)
+                    break;
+                next.append(spelling + QList<char32_t>{option});
+            }
+        }
+        spellings = next;
+    }
+    QStringList result;
+    for (const auto &spelling : std::as_const(spellings))
+        result.append(QString::fromUcs4(spelling.constData(), spelling.size()));
+    return result;
+}
+
+// How far a reading strays from its characters' usual ones: a dictionary lists a word with
+// several readings when it has a reading of its own, so of two the more particular is the
+// word's (東西 dong1 xi5, 睡覺 shui4 jiao4).
+int Particularity(const QList<char32_t> &word, const QStringList &reading,
+                  const CharacterReadingMap &characters) {
+    int score = 0;
+    for (qsizetype i = 0; i < word.size(); ++i) {
+        const QStringList usual = characters.value(word[i]);
+        if (usual.isEmpty() || usual.front() != reading[i])
+            ++score;
+    }
+    return score;
+}
+
+} // namespace
+
+CharacterReadingMap UsualCharacterReadings(const UnihanData &unihan, const TerraData &terra) {
+    CharacterReadingMap characters;
+    for (auto it = unihan.corpusReadings.cbegin(); it != unihan.corpusReadings.cend(); ++it) {
+        std::vector<WeightedReading> byCount = it.value();
+        // The corpus counts a character's neutral tone inside words too (宜 in 便宜); standing
+        // alone it is neutral only where that is by far its commonest reading (了, 着, 的).
+        if (byCount.size() > 1 && byCount[0].syllable.endsWith(u'5')) {
+            const auto toned = std::find_if(byCount.begin(), byCount.end(), [](const auto &r) {
+                return !r.syllable.endsWith(u'5');
+            });
+            if (toned != byCount.end() && byCount[0].weight < 3 * toned->weight)
+                std::rotate(byCount.begin(), toned, toned + 1);
+        }
+        for (const WeightedReading &reading : byCount)
+            AppendUnique(characters[it.key()], reading.syllable);
+    }
+    for (auto it = terra.characters.cbegin(); it != terra.characters.cend(); ++it) {
+        std::vector<WeightedReading> byShare = it.value();
+        std::stable_sort(byShare.begin(), byShare.end(),
+                         [](const auto &a, const auto &b) { return a.weight > b.weight; });
+        for (const WeightedReading &reading : byShare)
+            AppendUnique(characters[it.key()], DictionaryTone(it.key(), reading.syllable));
+    }
+    for (auto it = unihan.dictionaryReadings.cbegin(); it != unihan.dictionaryReadings.cend(); ++it)
+        for (const QString &syllable : it.value())
+            AppendUnique(characters[it.key()], syllable);
+    return characters;
+}
+
+namespace {
+
+// Terra follows Taiwan's standard in places (和 han4 as "and", 髮 fa3); where today's mainland
+// dictionaries give a character other readings, the one spelt the same takes the place of
+// the Taiwanese tone, and a reading they do not know at all is not used.
+QString MainlandSyllable(char32_t original, char32_t spelt, const QString &syllable,
+                         const UnihanData &unihan) {
+    if (syllable.endsWith(u'5'))
+        return syllable;
+    const QStringList mainland = unihan.mainlandReadings.value(spelt);
+    if (mainland.isEmpty() || mainland.contains(syllable))
+        return syllable;
+    const QStringList originalReadings = unihan.mainlandReadings.value(original);
+    const QStringView letters = QStringView(syllable).chopped(1);
+    QString replacement;
+    for (const QString &candidate : mainland) {
+        if (QStringView(candidate).chopped(1) != letters)
+            continue;
+        // Of several tones, the one the traditional character has too.
+        if (replacement.isEmpty() || originalReadings.contains(candidate))
+            replacement = candidate;
+    }
+    return replacement;
+}
+
+} // namespace
+
+ListedReadings ListTerraReadings(const UnihanData &unihan, const TerraData &terra) {
+    ListedReadings listed;
+    for (const auto &[word, reading] : terra.words) {
+        const QList<char32_t> codePoints = HanText::CodePoints(word);
+        QStringList spellings = SimplifiedSpellings(codePoints, unihan);
+        if (!spellings.contains(word))
+            spellings.prepend(word);
+        for (const QString &spelling : std::as_const(spellings)) {
+            const QList<char32_t> spelt = HanText::CodePoints(spelling);
+            QStringList toned;
+            for (qsizetype i = 0; i < codePoints.size(); ++i) {
+                const QString syllable = MainlandSyllable(
+                    codePoints[i], spelt[i], DictionaryTone(spelt[i], reading[i]), unihan);
+                if (syllable.isEmpty())
+                    break;
+                toned.append(syllable);
+            }
+            if (toned.size() != codePoints.size())
+                continue;
+            QList<QStringList> &readings = listed[spelling];
+            if (!readings.contains(toned))
+                readings.append(toned);
+        }
+    }
+    return listed;
+}
+
+namespace {
+
+// How often the phrase database has the word typed the way `reading` spells it.
+quint32 TypedFrequency(const QList<PhraseSpelling> &spellings, const QStringList &reading) {
+    quint32 frequency = 0;
+    for (const PhraseSpelling &spelling : spellings) {
+        bool same = spelling.syllables.size() == reading.size();
+        for (qsizetype i = 0; same && i < reading.size(); ++i)
+            same = spelling.syllables[i] == Toneless(reading[i]);
+        if (same)
+            frequency = std::max(frequency, spelling.frequency);
+    }
+    return frequency;
+}
+
+} // namespace
+
+WordReadingMap ChooseWordReadings(const ListedReadings &listed, const PhraseSounds &sounds,
+                                  const CharacterReadingMap &characters) {
+    WordReadingMap words;
+    for (auto it = listed.cbegin(); it != listed.cend(); ++it) {
+        const QList<char32_t> word = HanText::CodePoints(it.key());
+        const QList<PhraseSpelling> spellings = sounds.value(it.key());
+        const QStringList *best = nullptr;
+        std::pair<quint32, int> bestScore{0, -1};
+        for (const QStringList &reading : it.value()) {
+            const std::pair<quint32, int> score{TypedFrequency(spellings, reading),
+                                                Particularity(word, reading, characters)};
+            if (score > bestScore) {
+                best = &reading;
+                bestScore = score;
+            }
+        }
+        words.insert(it.key(), *best);
+    }
+    return words;
+}
+
+void AddSpelledReadings(const QStringList &words, const PhraseSounds &sounds,
+                        const UnihanData &unihan, const CharacterReadingMap &characters,
+                        WordReadingMap &readings) {
+    // Grammar decides these at the end of a word (高兴地, 跑得): left to the context rules.
+    static const QString particles = QStringLiteral("地得着了的过");
+    WordReadingMap spelled;
+    for (const QString &word : words) {
+        const auto found = sounds.constFind(word);
+        if (found == sounds.cend() || particles.contains(word.back()))
+            continue;
+        // The most frequent spelling, unless another is as frequent (为了 wei le / wei liao).
+        const PhraseSpelling *most = nullptr;
+        bool tied = false;
+        for (const PhraseSpelling &spelling : found.value()) {
+            if (!most || spelling.frequency > most->frequency) {
+                most = &spelling;
+                tied = false;
+            } else if (spelling.frequency == most->frequency) {
+                tied = true;
+            }
+        }
+        const QList<char32_t> codePoints = HanText::CodePoints(word);
+        if (!most || tied || most->syllables.size() != codePoints.size())
+            continue;
+        // What the dictionary's own words inside it say (相处 in 朝夕相处), else each
+        // character's usual reading; the spelling then corrects what it spells otherwise.
+        QStringList base;
+        for (qsizetype at = 0; at < codePoints.size();) {
+            qsizetype length = codePoints.size() - at;
+            for (; length >= 2; --length) {
+                const QString part = QString::fromUcs4(codePoints.constData() + at, length);
+                if (part != word && readings.contains(part)) {
+                    base += readings.value(part);
+                    break;
+                }
+            }
+            if (length < 2) {
+                base += characters.value(codePoints[at]).value(0);
+                length = 1;
+            }
+            at += length;
+        }
+        QStringList reading;
+        bool differs = false;
+        for (qsizetype i = 0; i < codePoints.size(); ++i) {
+            if (!base[i].isEmpty() && Toneless(base[i]) == most->syllables[i]) {
+                reading.append(base[i]);
+                continue;
+            }
+            // Of the readings spelt so, the commonest.
+            QString chosen;
+            for (const QString &candidate :
+                 characters.value(codePoints[i]) + unihan.mainlandReadings.value(codePoints[i])) {
+                if (Toneless(candidate) == most->syllables[i]) {
+                    chosen = candidate;
+                    break;
+                }
+            }
+            if (chosen.isEmpty())
+                break;
+            differs = true;
+            reading.append(chosen);
+        }
+        if (reading.size() == codePoints.size() && differs)
+            spelled.insert(word, reading);
+    }
+    readings.insert(spelled);
+}

@@ -1,0 +1,6 @@
+# The test programs find the reading table beside them, as the program and tovik-reading do.
+add_custom_target(test-reading-table ALL
+    COMMAND ${CMAKE_COMMAND} -E create_symlink ${CMAKE_BINARY_DIR}/mandarin-readings.bin
+            ${CMAKE_CURRENT_BINARY_DIR}/mandarin-readings.bin
+    DEPENDS mandarin-readings)
+tovik_add_test(test_mandarin_accuracy test_mandarin_accuracy.cpp)

@@ -1,0 +1,111 @@
+#include "support/ReadingAccuracy.h"
+
+#include "pinyin/HanText.h"
+#include "speech/EspeakSynth.h"
+
+#include <QFile>
+#include <QHash>
+#include <QRegularExpression>
+
+ReadingSet LoadReadingSet(const QString &path) {
+    ReadingSet set;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        set.error = QStringLiteral("cannot open ") + path;
+        return set;
+    }
+    const QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n');
+    for (const QString &line : lines) {
+        if (line.startsWith(QStringLiteral("# polyphones:"))) {
+            set.polyphones = line.mid(13).trimmed();
+            continue;
+        }
+        if (line.trimmed().isEmpty() || line.startsWith(u'#'))
+            continue;
+        const QStringList fields = line.split(u'\t');
+        const QStringList syllables = fields.value(1).split(u' ', Qt::SkipEmptyParts);
+        int hanCount = 0;
+        for (const char32_t c : HanText::CodePoints(fields[0]))
+            hanCount += HanText::IsHan(c);
+        if (fields.size() != 2 || syllables.size() != hanCount) {
+            set.error = QStringLiteral("malformed line: ") + line;
+            return set;
+        }
+        set.sentences.append({fields[0], syllables});
+    }
+    return set;
+}
+
+EngineText Verbatim(const QString &sentence) {
+    EngineText text;
+    text.text = sentence;
+    text.stretches.push_back({0, sentence.size(), 0, true});
+    return text;
+}
+
+namespace {
+
+// The engine's phonemes cut into syllables ("j'i35n_| X'a35N_|" is two).
+QStringList PhonemeSyllables(EspeakSynth &engine, const QString &text) {
+    static const QRegularExpression separators(QStringLiteral("(_\\|)|\\s+"));
+    return engine.PhonemesOf(text).split(separators, Qt::SkipEmptyParts);
+}
+
+} // namespace
+
+AccuracyScore ScoreReadings(const ReadingSet &set, EspeakSynth &engine,
+                            const std::function<EngineText(const QString &)> &transcribe) {
+    AccuracyScore score;
+    QHash<QString, QString> alone; // a character or syllable said on its own -> phonemes
+    auto phonemesAlone = [&](const QString &text) {
+        auto found = alone.find(text);
+        if (found == alone.end())
+            found = alone.insert(text, engine.PhonemesOf(text));
+        return found.value();
+    };
+    for (const auto &[sentence, expected] : set.sentences) {
+        const EngineText given = transcribe(sentence);
+        // The expected reading in the engine's terms: each character replaced by its syllable.
+        QString expectedText;
+        QList<qsizetype> hanPositions;
+        qsizetype k = 0;
+        for (qsizetype i = 0; i < sentence.size();) {
+            int units = 1;
+            const char32_t c = HanText::CodePointAt(sentence, i, units);
+            if (HanText::IsHan(c)) {
+                expectedText += u' ' + expected[k++] + u' ';
+                hanPositions.append(i);
+            } else {
+                expectedText += sentence.mid(i, units);
+            }
+            i += units;
+        }
+        // In context, so the engine's tone changes apply alike to both; where the two do not
+        // cut into as many syllables as there are characters, each character is said alone.
+        const QStringList givenSounds = PhonemeSyllables(engine, given.text);
+        const QStringList expectedSounds = PhonemeSyllables(engine, expectedText);
+        const bool aligned = givenSounds.size() == hanPositions.size() &&
+                             expectedSounds.size() == hanPositions.size();
+        for (qsizetype n = 0; n < hanPositions.size(); ++n) {
+            const QString character = sentence.mid(hanPositions[n], 1);
+            // What stands for this character in the engine's text.
+            QString standIn = character;
+            for (const EngineText::Stretch &stretch : given.stretches) {
+                if (!stretch.verbatim && stretch.sourceStart == hanPositions[n] &&
+                    given.text[stretch.start] != u' ')
+                    standIn = given.text.mid(stretch.start, stretch.length);
+            }
+            const bool right = aligned ? givenSounds[n] == expectedSounds[n]
+                                       : phonemesAlone(standIn) == phonemesAlone(expected[n]);
+            AccuracyCount &count =
+                set.polyphones.contains(character) ? score.polyphones : score.others;
+            ++count.total;
+            if (right)
+                ++count.right;
+            else if (set.polyphones.contains(character))
+                score.misses.append(
+                    QStringLiteral("%1: %2 %3→%4").arg(sentence, character, expected[n], standIn));
+        }
+    }
+    return score;
+}
