@@ -13,6 +13,7 @@
 #include "speech/ReadingStatus.h"
 #include "speech/SpeechExport.h"
 #include "speech/SpeechSynth.h"
+#include "speech/UserReadingsWatch.h"
 #include "text/ClearRestore.h"
 #include "text/TextFiles.h"
 
@@ -160,6 +161,7 @@ void MainWindow::WireEvents() {
             this, [this] { OnSoundOutputFailed(reading_, soundFailureTold_); },
             Qt::QueuedConnection);
     });
+    userReadings_ = std::make_unique<UserReadingsWatch>(speech_, this);
     connect(速度, &QSlider::valueChanged, this, [this] { OnSpeedChanged(reading_, speech_); });
     connect(导出, &QPushButton::clicked, this,
             [this] { OnExportClicked(reading_, 声音, speech_); });

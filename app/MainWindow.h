@@ -16,6 +16,7 @@ class QPushButton;
 class QSlider;
 class QTimer;
 class SpeechSynth;
+class UserReadingsWatch;
 
 // The main window: declares its controls under their unit names (also their
 // objectName) and wires their events to the handlers of each subsystem.
@@ -80,4 +81,5 @@ private:
     bool closing_ = false;
     bool destroying_ = false;
     bool soundFailureTold_ = false;
+    std::unique_ptr<UserReadingsWatch> userReadings_;
 };

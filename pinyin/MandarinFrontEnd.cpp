@@ -8,6 +8,8 @@
 #include <limits>
 
 qsizetype EngineText::SourcePosition(qsizetype position) const {
+    if (position >= text.size())
+        return sourceSize;
     const auto after = std::upper_bound(
         stretches.begin(), stretches.end(), position,
         [](qsizetype value, const Stretch &stretch) { return value < stretch.start; });
@@ -164,6 +166,7 @@ bool MandarinFrontEnd::EngineReadsAlike(QStringView text, const WordReading &wor
 
 EngineText MandarinFrontEnd::ForEngine(QStringView piece) const {
     EngineText result;
+    result.sourceSize = piece.size();
     qsizetype copied = 0;
     auto copyUpTo = [&](qsizetype position) {
         if (position > copied) {
@@ -176,13 +179,13 @@ EngineText MandarinFrontEnd::ForEngine(QStringView piece) const {
         if (EngineReadsAlike(piece, word))
             continue;
         copyUpTo(word.start);
-        // Blanks keep the pinyin apart from the characters around it; each stands, like the
-        // syllable after it, for the next character.
+        // Blanks keep the pinyin apart from the letters, digits and characters around it; each
+        // stands, like the syllable after it, for the next character.
         qsizetype source = word.start;
         for (const QString &syllable : word.syllables) {
             int units = 1;
             HanText::CodePointAt(piece, source, units);
-            if (!result.text.isEmpty() && !result.text.back().isSpace()) {
+            if (!result.text.isEmpty() && result.text.back().isLetterOrNumber()) {
                 result.stretches.push_back({result.text.size(), 1, source, false});
                 result.text += u' ';
             }
@@ -191,7 +194,7 @@ EngineText MandarinFrontEnd::ForEngine(QStringView piece) const {
             source += units;
         }
         copied = word.start + word.length;
-        if (copied < piece.size() && !piece[copied].isSpace()) {
+        if (copied < piece.size() && piece[copied].isLetterOrNumber()) {
             result.stretches.push_back({result.text.size(), 1, copied, false});
             result.text += u' ';
         }

@@ -21,6 +21,7 @@ struct EngineText {
         bool verbatim = true;
     };
     std::vector<Stretch> stretches;
+    qsizetype sourceSize = 0; // length of the piece
 
     // The position in the piece that a position of `text` stands for (the piece's length for
     // the end); positions inside a syllable give its character.

@@ -1,5 +1,6 @@
 # Installs the build into a scratch prefix and checks that the program, its encounter/
-# folder, the desktop entry, the metainfo file and the icons land where a desktop finds them.
+# folder, the reading tool and its table, the desktop entry, the metainfo file and the icons
+# land where a desktop finds them.
 #   cmake -DBUILD_DIR=... -DPREFIX=... -DVERSION=<project version> -P check-install.cmake
 file(REMOVE_RECURSE "${PREFIX}")
 execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${PREFIX}"
@@ -7,7 +8,8 @@ execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${
 if(NOT result EQUAL 0)
     message(FATAL_ERROR "install failed: ${result}")
 endif()
-set(expected lib/tovik/tovik bin/tovik share/applications/tovik.desktop
+set(expected lib/tovik/tovik bin/tovik lib/tovik/tovik-reading bin/tovik-reading
+    lib/tovik/mandarin-readings.bin share/applications/tovik.desktop
     share/metainfo/org.example.tovik.metainfo.xml
     share/icons/hicolor/16x16/apps/tovik.png share/icons/hicolor/32x32/apps/tovik.png
     share/icons/hicolor/48x48/apps/tovik.png share/icons/hicolor/128x128/apps/tovik.png)
@@ -18,6 +20,12 @@ foreach(path IN LISTS expected)
 endforeach()
 if(NOT IS_DIRECTORY "${PREFIX}/lib/tovik/encounter")
     message(FATAL_ERROR "missing after install: lib/tovik/encounter/")
+endif()
+# The reading tool, started through its link, finds the table installed beside it.
+execute_process(COMMAND "${PREFIX}/bin/tovik-reading" --pinyin "银行" OUTPUT_VARIABLE reading
+                RESULT_VARIABLE result)
+if(NOT result EQUAL 0 OR NOT reading STREQUAL "yin2hang2\n")
+    message(FATAL_ERROR "installed tovik-reading printed '${reading}' (${result})")
 endif()
 file(READ "${PREFIX}/share/applications/tovik.desktop" entry)
 foreach(line "Name[zh_CN]=Tovik朗读助手" "Exec=tovik" "Icon=tovik" "Type=Application")

@@ -4,3 +4,6 @@ add_custom_target(test-reading-table ALL
             ${CMAKE_CURRENT_BINARY_DIR}/mandarin-readings.bin
     DEPENDS mandarin-readings)
 tovik_add_test(test_mandarin_accuracy test_mandarin_accuracy.cpp)
+tovik_add_test(test_mandarin_front_end test_mandarin_front_end.cpp)
+target_link_libraries(test_mandarin_front_end PRIVATE PkgConfig::SNDFILE)
+add_dependencies(test_mandarin_front_end tovik-reading)

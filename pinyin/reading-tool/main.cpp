@@ -50,9 +50,10 @@ int main(int argc, char **argv) {
         if (SentenceSplitter::IsBlank(piece))
             continue;
         QString line = pinyin ? frontEnd.Pinyin(piece) : frontEnd.ForEngine(piece).text;
-        // A sentence keeps its line: breaks inside it are blanks to the engine too.
+        // A sentence keeps its line: breaks inside it are blanks to the engine too, and blanks
+        // around it are nothing it says.
         line.replace(u'\r', u' ').replace(u'\n', u' ');
-        out << line << '\n';
+        out << line.trimmed() << '\n';
     }
     return 0;
 }

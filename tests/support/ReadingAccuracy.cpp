@@ -40,6 +40,7 @@ EngineText Verbatim(const QString &sentence) {
     EngineText text;
     text.text = sentence;
     text.stretches.push_back({0, sentence.size(), 0, true});
+    text.sourceSize = sentence.size();
     return text;
 }
 

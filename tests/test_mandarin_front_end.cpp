@@ -1,0 +1,326 @@
+// The Mandarin front end with its real reading table: what the engine is given, where each
+// part of it came from, the user's own list (parsed, overriding, followed on disk during a
+// run), the reading tool, and the sound of an export.
+#include "pinyin/MandarinData.h"
+#include "pinyin/MandarinFrontEnd.h"
+#include "pinyin/Syllable.h"
+#include "speech/EspeakSynth.h"
+#include "speech/UserReadingsWatch.h"
+#include "support/ReadingAccuracy.h"
+#include "support/RecordingSpeech.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TempProgramDir.h"
+#include "support/TestFiles.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWidget>
+
+#include <sndfile.h>
+
+#include <vector>
+
+namespace {
+
+std::shared_ptr<const UserReadings> ListOf(const char *contents) {
+    return std::make_shared<UserReadings>(UserReadings::Parse(QByteArray(contents)));
+}
+
+MandarinFrontEnd FrontEnd(std::shared_ptr<const UserReadings> user = nullptr) {
+    return MandarinFrontEnd(MandarinData::OpenTable(), std::move(user));
+}
+
+std::vector<short> RenderedSamples(EspeakSynth &engine, const QString &text, const QString &path) {
+    std::vector<short> samples;
+    if (!engine.SpeakToFile(0, text, path))
+        return samples;
+    SF_INFO info{};
+    SNDFILE *file = sf_open(QFile::encodeName(path).constData(), SFM_READ, &info);
+    if (!file)
+        return samples;
+    samples.resize(size_t(info.frames));
+    sf_read_short(file, samples.data(), info.frames);
+    sf_close(file);
+    return samples;
+}
+
+// eSpeak NG carries some state from one synthesis to the next (the phase of its pitch
+// flutter), so renderings are compared sample for sample only when each is the first of a
+// fresh process: this test program started again with these set.
+constexpr char RenderChildText[] = "TOVIK_RENDER_CHILD_TEXT";
+constexpr char RenderChildPath[] = "TOVIK_RENDER_CHILD_PATH";
+constexpr char RenderChildList[] = "TOVIK_RENDER_CHILD_LIST";
+constexpr char RenderChildVoice[] = "TOVIK_RENDER_CHILD_VOICE";
+
+int RenderAsChild() {
+    EspeakSynth engine;
+    if (!engine.Prepare())
+        return 1;
+    engine.SelectVoice(qEnvironmentVariable(RenderChildVoice));
+    if (const QString list = qEnvironmentVariable(RenderChildList); !list.isEmpty())
+        engine.SetUserReadings(std::make_shared<UserReadings>(UserReadings::Parse(list.toUtf8())));
+    return engine.SpeakToFile(0, qEnvironmentVariable(RenderChildText),
+                              qEnvironmentVariable(RenderChildPath))
+               ? 0
+               : 1;
+}
+
+// The samples of `text` rendered first thing by a fresh engine, with `list` as the user's.
+std::vector<short> FreshRendering(const QString &text, const QString &path,
+                                  const QString &list = {},
+                                  const QString &voice = QStringLiteral("普通话（男声）")) {
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QLatin1StringView(RenderChildText), text);
+    environment.insert(QLatin1StringView(RenderChildPath), path);
+    environment.insert(QLatin1StringView(RenderChildList), list);
+    environment.insert(QLatin1StringView(RenderChildVoice), voice);
+    child.setProcessEnvironment(environment);
+    child.start(QCoreApplication::applicationFilePath(), {});
+    if (!child.waitForFinished(60000) || child.exitCode() != 0)
+        return {};
+    std::vector<short> samples;
+    SF_INFO info{};
+    SNDFILE *file = sf_open(QFile::encodeName(path).constData(), SFM_READ, &info);
+    if (!file)
+        return samples;
+    samples.resize(size_t(info.frames));
+    sf_read_short(file, samples.data(), info.frames);
+    sf_close(file);
+    return samples;
+}
+
+QString ToolPath() {
+    return QDir(QCoreApplication::applicationDirPath())
+        .filePath(QStringLiteral("../tovik-reading"));
+}
+
+} // namespace
+
+class MandarinFrontEndTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void engineIsGivenPinyinOnlyForWhatItWouldMisread_data();
+    void engineIsGivenPinyinOnlyForWhatItWouldMisread();
+    void positionsMapBackToTheSentence_data();
+    void positionsMapBackToTheSentence();
+    void userListLinesAreReadOrNamed();
+    void userListOverridesTheTable();
+    void userListIsFollowedOnDiskDuringARun();
+    void readingToolPrintsWhatTheEngineIsGiven();
+    void exportOfAWordSoundsLikeItsPinyin();
+    void otherVoicesReadTheCharactersAsTheyAre();
+};
+
+void MandarinFrontEndTest::initTestCase() {
+    QVERIFY2(MandarinData::OpenTable()->IsOpen(), qPrintable(MandarinData::TablePath()));
+}
+
+void MandarinFrontEndTest::engineIsGivenPinyinOnlyForWhatItWouldMisread_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("given");
+    // eSpeak NG reads 银行 yin2 xing2, 长大 chang2 da4, 还 hai2 on its own; a word it would
+    // misread is given to it whole as pinyin.
+    QTest::newRow("word") << u"我去银行取钱。"_qs << u"我去 yin2 hang2 取钱。"_qs;
+    QTest::newRow("grammar") << u"孩子长大了，借的钱要还。"_qs
+                             << u"孩子 zhang3 da4 了，借的钱要 huan2。"_qs;
+    QTest::newRow("read right already") << u"今天天气很好。"_qs << u"今天天气很好。"_qs;
+    QTest::newRow("mixed scripts and digits")
+        << u"Hello 世界 123，我在银行存了3000元，OK？"_qs
+        << u"Hello 世界 123，我在 yin2 hang2 存了3000元，OK？"_qs;
+    QTest::newRow("traditional") << u"我去銀行。"_qs << u"我去 yin2 hang2。"_qs;
+    QTest::newRow("no Chinese") << u"Tovik reads 42 texts."_qs << u"Tovik reads 42 texts."_qs;
+}
+
+void MandarinFrontEndTest::engineIsGivenPinyinOnlyForWhatItWouldMisread() {
+    QFETCH(QString, text);
+    QFETCH(QString, given);
+    QCOMPARE(FrontEnd().ForEngine(text).text, given);
+}
+
+void MandarinFrontEndTest::positionsMapBackToTheSentence_data() {
+    QTest::addColumn<QString>("text");
+    QTest::newRow("words") << u"我去银行取钱，孩子长大了。"_qs;
+    QTest::newRow("at the start and the end") << u"银行"_qs;
+    QTest::newRow("surrogate pair before") << u"𠀀𠀁银行𠀂重新开始"_qs;
+    QTest::newRow("line breaks") << u"银行\r\n长大\n还钱"_qs;
+    QTest::newRow("latin between") << u"ABC银行DEF重新"_qs;
+}
+
+void MandarinFrontEndTest::positionsMapBackToTheSentence() {
+    QFETCH(QString, text);
+    const MandarinFrontEnd frontEnd = FrontEnd();
+    const EngineText given = frontEnd.ForEngine(text);
+    QVERIFY(given.text != text); // something was substituted
+    qsizetype previous = 0;
+    for (qsizetype position = 0; position < given.text.size(); ++position) {
+        const qsizetype source = given.SourcePosition(position);
+        QVERIFY(source >= previous); // never backwards
+        QVERIFY(source < text.size());
+        previous = source;
+    }
+    QCOMPARE(given.SourcePosition(given.text.size()), text.size());
+    // Verbatim parts are the same characters; each syllable stands for its own character,
+    // which the word's reading gives it.
+    const std::vector<WordReading> words = frontEnd.Words(text);
+    for (const EngineText::Stretch &stretch : given.stretches) {
+        if (stretch.verbatim) {
+            QCOMPARE(given.text.mid(stretch.start, stretch.length),
+                     text.mid(stretch.sourceStart, stretch.length));
+            continue;
+        }
+        const QString piece = given.text.mid(stretch.start, stretch.length);
+        if (piece == u" ")
+            continue;
+        QVERIFY2(Syllable::IsValid(piece), qPrintable(piece));
+        bool found = false;
+        for (const WordReading &word : words) {
+            qsizetype at = word.start;
+            for (const QString &syllable : word.syllables) {
+                if (at == stretch.sourceStart) {
+                    QCOMPARE(syllable, piece);
+                    found = true;
+                }
+                at += text[at].isHighSurrogate() ? 2 : 1;
+            }
+        }
+        QVERIFY2(found, qPrintable(piece));
+    }
+}
+
+void MandarinFrontEndTest::userListLinesAreReadOrNamed() {
+    const auto list = ListOf("\xEF\xBB\xBF# 我的读音\n"
+                             "银行=yin2 xing2\n"
+                             "\n"
+                             "  长大 = zhǎng dà   # 带声调符号也行\n"
+                             "乐=yue4\n"
+                             "绿色=lü4 se4\n"
+                             "没有等号\n"
+                             "重新=chong2\n"
+                             "ABC=a1 b1 c1\n"
+                             "还钱=huan qian\n"
+                             "好=hao9\n"
+                             "=de5\n");
+    QCOMPARE(list->Reading(u"银行"), (QStringList{"yin2", "xing2"}));
+    QCOMPARE(list->Reading(u"长大"), (QStringList{"zhang3", "da4"}));
+    QCOMPARE(list->Reading(u"乐"), QStringList{"yue4"});
+    QCOMPARE(list->Reading(u"绿色"), (QStringList{"lv4", "se4"}));
+    QList<int> malformed;
+    for (const UserReadings::MalformedLine &line : list->Malformed())
+        malformed.append(line.number);
+    QCOMPARE(malformed, (QList<int>{7, 8, 9, 10, 11, 12}));
+    QCOMPARE(list->Malformed().front().text, u"没有等号"_qs);
+    QVERIFY(list->Reading(u"重新").isEmpty());
+}
+
+void MandarinFrontEndTest::userListOverridesTheTable() {
+    const auto list = ListOf("银行=yin2 xing2\n行=hang2\n长大成人=chang2 da4 cheng2 ren2\n");
+    const MandarinFrontEnd frontEnd = FrontEnd(list);
+    QCOMPARE(frontEnd.Pinyin(u"银行"), u"yin2xing2"_qs);
+    // A character alone, and a longer word of the list over the table's shorter ones.
+    QCOMPARE(frontEnd.Pinyin(u"行"), u"hang2"_qs);
+    QCOMPARE(frontEnd.Pinyin(u"他长大成人了"), u"ta1 chang2da4cheng2ren2 le5"_qs);
+    // Without the list the table's readings stand.
+    QCOMPARE(FrontEnd().Pinyin(u"银行"), u"yin2hang2"_qs);
+}
+
+void MandarinFrontEndTest::userListIsFollowedOnDiskDuringARun() {
+    TempProgramDir dir;
+    ScriptedDialogs dialogs;
+    RecordingSpeech speech;
+    QWidget window;
+    const QString path = dir.file(UserReadings::FileName());
+    UserReadingsWatch watch(speech, &window);
+    QVERIFY(speech.userReadings && speech.userReadings->IsEmpty());
+
+    // Made while the program runs.
+    WriteBytes(path, "银行=yin2 xing2\n");
+    QTRY_COMPARE(speech.userReadings->Reading(u"银行"), (QStringList{"yin2", "xing2"}));
+    // Replaced the way editors save: a new file renamed over the old one.
+    const QString saved = path + QStringLiteral(".new");
+    WriteBytes(saved, "银行=yin2 hang2\n错行\n");
+    QVERIFY(QFile::remove(path) && QFile::rename(saved, path));
+    QTRY_COMPARE(speech.userReadings->Reading(u"银行"), (QStringList{"yin2", "hang2"}));
+    QTRY_COMPARE(dialogs.boxes.size(), 1);
+    QVERIFY(dialogs.boxes[0].text.contains(u"第 2 行：错行"));
+    // Changed in place: a malformed line already named is not named again; a new one is.
+    WriteBytes(path, "错行\n银行=yin2 xing2\n又错了=you4\n");
+    QTRY_COMPARE(speech.userReadings->Reading(u"银行"), (QStringList{"yin2", "xing2"}));
+    QTRY_COMPARE(dialogs.boxes.size(), 2);
+    QVERIFY(!dialogs.boxes[1].text.contains(u"错行"));
+    QVERIFY(dialogs.boxes[1].text.contains(u"第 3 行：又错了=you4"));
+    // Gone: the table's readings again. The program never wrote the file.
+    QVERIFY(QFile::remove(path));
+    QTRY_VERIFY(speech.userReadings->IsEmpty());
+    QCOMPARE(dialogs.boxes.size(), 2);
+}
+
+void MandarinFrontEndTest::readingToolPrintsWhatTheEngineIsGiven() {
+    // A folder of its own holding the tool and the table, as an install has them.
+    QTemporaryDir folder;
+    const QString tool = folder.filePath(QStringLiteral("tovik-reading"));
+    QVERIFY(QFile::copy(ToolPath(), tool));
+    QVERIFY(QFile::copy(MandarinData::TablePath(),
+                        folder.filePath(QLatin1StringView(ReadingTable::FileName))));
+    auto run = [&](const QStringList &arguments, const QByteArray &input = {}) {
+        QProcess process;
+        process.start(tool, arguments);
+        process.write(input);
+        process.closeWriteChannel();
+        process.waitForFinished(20000);
+        return QString::fromUtf8(process.readAllStandardOutput());
+    };
+    // One sentence a line; blank pieces are never given to the engine.
+    QCOMPARE(run({u"我去银行。今天天气很好！\n\n孩子长大了"_qs}),
+             u"我去 yin2 hang2。\n今天天气很好！\n孩子 zhang3 da4 了\n"_qs);
+    QCOMPARE(run({}, "银行\n"), u"yin2 hang2\n"_qs);
+    QCOMPARE(run({u"--pinyin"_qs, u"他得了第一名，你得去银行。"_qs}),
+             u"ta1 de2 le5 di4yi1 ming2，ni3 dei3 qu4 yin2hang2。\n"_qs);
+    // The same list as the program beside it.
+    WriteBytes(folder.filePath(UserReadings::FileName()), "银行=yin2 xing2\n坏行\n");
+    QProcess process;
+    process.start(tool, {u"--pinyin"_qs, u"银行"_qs});
+    QVERIFY(process.waitForFinished(20000));
+    QCOMPARE(QString::fromUtf8(process.readAllStandardOutput()), u"yin2xing2\n"_qs);
+    QVERIFY(QString::fromUtf8(process.readAllStandardError()).contains(u"第 2 行：坏行"));
+}
+
+void MandarinFrontEndTest::exportOfAWordSoundsLikeItsPinyin() {
+    QTemporaryDir folder;
+    auto file = [&](const char *name) { return folder.filePath(QString::fromUtf8(name)); };
+    const auto word = FreshRendering(u"银行"_qs, file("word.wav"));
+    QVERIFY(word.size() > 4000);
+    QVERIFY(word == FreshRendering(u"yin2 hang2"_qs, file("pinyin.wav")));
+    QVERIFY(word != FreshRendering(u"yin2 xing2"_qs, file("engine.wav")));
+    // The user's list decides, in an export too.
+    QVERIFY(FreshRendering(u"银行"_qs, file("listed.wav"), u"银行=yin2 xing2"_qs) ==
+            FreshRendering(u"yin2 xing2"_qs, file("engine2.wav")));
+}
+
+void MandarinFrontEndTest::otherVoicesReadTheCharactersAsTheyAre() {
+    // Were the front end at work, the two would be the same samples.
+    QTemporaryDir folder;
+    const QString cantonese = QStringLiteral("粤语（男声）");
+    const auto characters =
+        FreshRendering(u"银行"_qs, folder.filePath(u"1.wav"_qs), QString(), cantonese);
+    QVERIFY(!characters.empty());
+    QVERIFY(characters !=
+            FreshRendering(u"yin2 hang2"_qs, folder.filePath(u"2.wav"_qs), QString(), cantonese));
+}
+
+int main(int argc, char **argv) {
+    if (qEnvironmentVariableIsSet(RenderChildText)) {
+        QCoreApplication application(argc, argv);
+        return RenderAsChild();
+    }
+    QApplication application(argc, argv);
+    MandarinFrontEndTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_mandarin_front_end.moc"
