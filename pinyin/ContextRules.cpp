@@ -56,6 +56,8 @@ constexpr FollowedBy VerbReadings[] = {
     {u'藏', u"族羚文语区医", u"zang4"},
     {u'为', u"难", u"wei2"},
     {u'数', u"他她我你", u"shu3"},
+    {u'还', u"你我他她", u"huan2"},
+    {u'只', u"身字", u"zhi1"},
 };
 
 QString ReadingOf(QStringView character, const Surroundings &around) {
@@ -78,8 +80,9 @@ QString ReadingOf(QStringView character, const Surroundings &around) {
         // 他得了第一名: got; 你得去, 明天得还: must; 跑得快: how.
         if (after.startsWith(u"了") && (before.isEmpty() || EndsWithAnyOf(before, Persons)))
             return QStringLiteral("de2");
+        // At the start of a clause, before a verb: 得试过才知道.
         if (before.isEmpty())
-            return QStringLiteral("de2");
+            return last ? QStringLiteral("de2") : QStringLiteral("dei3");
         if (EndsWithAnyOf(before, BeforeMust) && !last &&
             !StartsWithAnyOf(after, u"很太真非好多不最满"))
             return QStringLiteral("dei3");
@@ -87,9 +90,12 @@ QString ReadingOf(QStringView character, const Surroundings &around) {
     }
     if (character == u"着")
         return after.startsWith(u"了") ? QStringLiteral("zhao2") : QStringLiteral("zhe5");
-    if (character == u"了")
-        return before.endsWith(u"不") && !before.endsWith(u"不得") ? QStringLiteral("liao3")
-                                                                   : QStringLiteral("le5");
+    if (character == u"了") {
+        // 受不了, 吃得了吗: can manage.
+        const bool potential = (before.endsWith(u"不") && !before.endsWith(u"不得")) ||
+                               (before == u"得" && (last || StartsWithAnyOf(after, u"吗呢吧")));
+        return potential ? QStringLiteral("liao3") : QStringLiteral("le5");
+    }
     if (character == u"还") {
         if (StartsWithAnyOf(after, u"钱给债款书清") || last)
             return QStringLiteral("huan2");
@@ -103,7 +109,7 @@ QString ReadingOf(QStringView character, const Surroundings &around) {
     if (character == u"为") {
         // 认为, 成为, 称他为: be, as; 为人 (conduct oneself) too, but not 为人民.
         if (EndsWithAnyOf(before, u"认以成作称视选变化转分改评被行难极较最更尤颇广") ||
-            EndsWithAnyOf(twoBefore, u"称选评视推奉拜任") || after == u"人")
+            EndsWithAnyOf(twoBefore, u"称选评视推奉拜任以") || after == u"人")
             return QStringLiteral("wei2");
         return QStringLiteral("wei4");
     }
@@ -118,7 +124,7 @@ QString ReadingOf(QStringView character, const Surroundings &around) {
         return QStringLiteral("zhong4");
     }
     if (character == u"种") {
-        if ((StartsWithAnyOf(after, u"树花菜地田草粮瓜豆麦稻果") ||
+        if ((StartsWithAnyOf(after, u"树花菜地田草粮瓜豆麦稻果玉棉竹苗了满上下出") ||
              EndsWithAnyOf(before, BeforeVerb)) &&
             !EndsWithAnyOf(before, Counting))
             return QStringLiteral("zhong4");
@@ -127,12 +133,13 @@ QString ReadingOf(QStringView character, const Surroundings &around) {
     if (character == u"数") {
         // 数一数, 数钱: count.
         if (StartsWithAnyOf(after, u"一着了钱不得过") || after == u"数" || before == u"数" ||
+            EndsWithAnyOf(before, u"在正要去别再来") ||
             (before.endsWith(u"一") && twoBefore.endsWith(u"数")))
             return QStringLiteral("shu3");
         return QStringLiteral("shu4");
     }
-    if (character == u"觉" && EndsWithAnyOf(before, Counting))
-        return QStringLiteral("jiao4"); // 一觉: a sleep
+    if (character == u"觉" && (EndsWithAnyOf(before, Counting) || before.endsWith(u"的")))
+        return QStringLiteral("jiao4"); // 一觉, 四小时的觉: a sleep
     if (character == u"结" && after.startsWith(u"了") && EndsWithAnyOf(before, u"树藤"))
         return QStringLiteral("jie1"); // 树结了果: bear fruit
     if (character == u"冲" && last && EndsWithAnyOf(before, u"太很真"))

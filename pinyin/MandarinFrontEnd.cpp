@@ -68,6 +68,7 @@ void MandarinFrontEnd::Segment(QStringView text, qsizetype start, qsizetype end,
     // as certain, so it is always taken where it occurs.
     const double logTotal = std::log(std::max(table_->TotalFrequency(), 1.0));
     const qsizetype size = end - start;
+    const bool insideCompound = longest < size;
     std::vector<Step> best(size_t(size) + 1);
     best[size_t(size)].score = 0;
     for (qsizetype at = size - 1; at >= 0; --at) {
@@ -87,7 +88,8 @@ void MandarinFrontEnd::Segment(QStringView text, qsizetype start, qsizetype end,
         consider(units, std::log(frequency) - logTotal, nullptr, false);
         for (qsizetype length = 2; length <= std::min(size - at, longest); ++length) {
             const auto match = table_->MatchPrefix(text.mid(index, length));
-            if (match.word)
+            // Inside a compound that no dictionary reads, only words with a reading help.
+            if (match.word && (!insideCompound || !table_->Reading(*match.word).empty()))
                 consider(length, std::log(double(table_->Frequency(*match.word))) - logTotal,
                          match.word, false);
             if (!match.longerWords)

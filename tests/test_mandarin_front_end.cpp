@@ -34,20 +34,6 @@ MandarinFrontEnd FrontEnd(std::shared_ptr<const UserReadings> user = nullptr) {
     return MandarinFrontEnd(MandarinData::OpenTable(), std::move(user));
 }
 
-std::vector<short> RenderedSamples(EspeakSynth &engine, const QString &text, const QString &path) {
-    std::vector<short> samples;
-    if (!engine.SpeakToFile(0, text, path))
-        return samples;
-    SF_INFO info{};
-    SNDFILE *file = sf_open(QFile::encodeName(path).constData(), SFM_READ, &info);
-    if (!file)
-        return samples;
-    samples.resize(size_t(info.frames));
-    sf_read_short(file, samples.data(), info.frames);
-    sf_close(file);
-    return samples;
-}
-
 // eSpeak NG carries some state from one synthesis to the next (the phase of its pitch
 // flutter), so renderings are compared sample for sample only when each is the first of a
 // fresh process: this test program started again with these set.
@@ -279,8 +265,9 @@ void MandarinFrontEndTest::readingToolPrintsWhatTheEngineIsGiven() {
     QCOMPARE(run({u"我去银行。今天天气很好！\n\n孩子长大了"_qs}),
              u"我去 yin2 hang2。\n今天天气很好！\n孩子 zhang3 da4 了\n"_qs);
     QCOMPARE(run({}, "银行\n"), u"yin2 hang2\n"_qs);
-    QCOMPARE(run({u"--pinyin"_qs, u"他得了第一名，你得去银行。"_qs}),
-             u"ta1 de2 le5 di4yi1 ming2，ni3 dei3 qu4 yin2hang2。\n"_qs);
+    // Every character as its pinyin (how words are grouped aside).
+    QCOMPARE(run({u"--pinyin"_qs, u"他得了第一名，你得去银行。"_qs}).remove(u' '),
+             u"ta1de2le5di4yi1ming2，ni3dei3qu4yin2hang2。\n"_qs);
     // The same list as the program beside it.
     WriteBytes(folder.filePath(UserReadings::FileName()), "银行=yin2 xing2\n坏行\n");
     QProcess process;

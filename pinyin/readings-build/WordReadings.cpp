@@ -2,8 +2,14 @@
 #include "pinyin/HanText.h"
 
 #include <algorithm>
+#include <cmath>
+#include <tuple>
 
 namespace {
+
+// Grammar decides these (高兴地, 跑得, 看着): the context rules read them where a word ends in
+// one, and a typed spelling does not correct them.
+const QList<char32_t> Particles{U'地', U'得', U'着', U'了', U'的', U'过'};
 
 void AppendUnique(QStringList &list, const QString &syllable) {
     if (!syllable.isEmpty() && !list.contains(syllable))
@@ -42,20 +48,6 @@ QStringList SimplifiedSpellings(const QList<char32_t> &word, const UnihanData &u
     for (const auto &spelling : std::as_const(spellings))
         result.append(QString::fromUcs4(spelling.constData(), spelling.size()));
     return result;
-}
-
-// How far a reading strays from its characters' usual ones: a dictionary lists a word with
-// several readings when it has a reading of its own, so of two the more particular is the
-// word's (東西 dong1 xi5, 睡覺 shui4 jiao4).
-int Particularity(const QList<char32_t> &word, const QStringList &reading,
-                  const CharacterReadingMap &characters) {
-    int score = 0;
-    for (qsizetype i = 0; i < word.size(); ++i) {
-        const QStringList usual = characters.value(word[i]);
-        if (usual.isEmpty() || usual.front() != reading[i])
-            ++score;
-    }
-    return score;
 }
 
 } // namespace
@@ -158,25 +150,121 @@ quint32 TypedFrequency(const QList<PhraseSpelling> &spellings, const QStringList
     return frequency;
 }
 
+// How many syllables of the reading differ from their characters' usual readings.
+int Particularity(const QList<char32_t> &word, const QStringList &reading,
+                  const CharacterReadingMap &characters) {
+    int score = 0;
+    for (qsizetype i = 0; i < word.size(); ++i) {
+        const QStringList usual = characters.value(word[i]);
+        if (usual.isEmpty() || usual.front() != reading[i])
+            ++score;
+    }
+    return score;
+}
+
+double HeardWeight(const QList<char32_t> &word, const QStringList &reading,
+                   const UnihanData &unihan);
+
+// Whether `a` and `b` differ only where one of them has the neutral tone.
+bool DifferOnlyInNeutralTone(const QStringList &a, const QStringList &b) {
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        if (a[i] != b[i] && !a[i].endsWith(u'5') && !b[i].endsWith(u'5'))
+            return false;
+    }
+    return true;
+}
+
+bool Better(const QStringList &a, const QStringList &b, const QList<char32_t> &word,
+            const QList<PhraseSpelling> &spellings, const UnihanData &unihan,
+            const CharacterReadingMap &characters) {
+    const quint32 typedA = TypedFrequency(spellings, a);
+    const quint32 typedB = TypedFrequency(spellings, b);
+    if (typedA != typedB)
+        return typedA > typedB;
+    const double heardA = HeardWeight(word, a, unihan);
+    const double heardB = HeardWeight(word, b, unihan);
+    if (DifferOnlyInNeutralTone(a, b))
+        return heardA > heardB;
+    const int particularA = Particularity(word, a, characters);
+    const int particularB = Particularity(word, b, characters);
+    if (particularA != particularB)
+        return particularA > particularB;
+    return heardA > heardB;
+}
+
+// The spelling typed most often, or null when another is typed as often (为了 wei le and
+// wei liao): then the phrase database cannot tell.
+const PhraseSpelling *MostTyped(const QList<PhraseSpelling> &spellings) {
+    const PhraseSpelling *most = nullptr;
+    bool tied = false;
+    for (const PhraseSpelling &spelling : spellings) {
+        if (!most || spelling.frequency > most->frequency) {
+            most = &spelling;
+            tied = false;
+        } else if (spelling.frequency == most->frequency) {
+            tied = true;
+        }
+    }
+    return tied ? nullptr : most;
+}
+
+// How often the corpus hears each syllable of the reading, as a sum of logarithms: what
+// tells 着急 zhao2 ji2 from zhao1 ji2, 东西 dong1 xi5 from dong1 xi1.
+double HeardWeight(const QList<char32_t> &word, const QStringList &reading,
+                   const UnihanData &unihan) {
+    double weight = 0;
+    for (qsizetype i = 0; i < word.size(); ++i) {
+        double count = 0;
+        for (const WeightedReading &heard : unihan.corpusReadings.value(word[i]))
+            if (heard.syllable == reading[i])
+                count = heard.weight;
+        weight += std::log(count + 1);
+    }
+    return weight;
+}
+
+// The commonest reading of `c` that is spelt `toneless`; empty when it has none.
+QString SpelledAs(char32_t c, const QString &toneless, const UnihanData &unihan,
+                  const CharacterReadingMap &characters) {
+    for (const QString &candidate : characters.value(c) + unihan.mainlandReadings.value(c)) {
+        if (Toneless(candidate) == toneless)
+            return candidate;
+    }
+    return {};
+}
+
 } // namespace
 
 WordReadingMap ChooseWordReadings(const ListedReadings &listed, const PhraseSounds &sounds,
-                                  const CharacterReadingMap &characters) {
+                                  const UnihanData &unihan, const CharacterReadingMap &characters) {
     WordReadingMap words;
     for (auto it = listed.cbegin(); it != listed.cend(); ++it) {
         const QList<char32_t> word = HanText::CodePoints(it.key());
         const QList<PhraseSpelling> spellings = sounds.value(it.key());
-        const QStringList *best = nullptr;
-        std::pair<quint32, int> bestScore{0, -1};
+        // The reading typed most often. Of equals: where they differ only in a neutral tone,
+        // the one heard more often (东西 dong1 xi5, 去年 qu4 nian2); otherwise the more
+        // particular one, since a dictionary lists a word with several readings when one is
+        // its own (好学 hao4 xue2, 结实 jie1 shi5), then the one heard more often.
+        QStringList best;
         for (const QStringList &reading : it.value()) {
-            const std::pair<quint32, int> score{TypedFrequency(spellings, reading),
-                                                Particularity(word, reading, characters)};
-            if (score > bestScore) {
-                best = &reading;
-                bestScore = score;
+            if (best.isEmpty() || Better(reading, best, word, spellings, unihan, characters))
+                best = reading;
+        }
+        // Where the mainland types a syllable otherwise than the dictionary reads it (薄薄
+        // bao bao, not bo bo), the mainland's spelling wins; but not for a particle, where a
+        // name spelt alike misleads (美的 the brand, mei di).
+        if (const PhraseSpelling *typed = MostTyped(spellings);
+            typed && typed->syllables.size() == best.size()) {
+            for (qsizetype i = 0; i < best.size(); ++i) {
+                if (Toneless(best[i]) == typed->syllables[i] || Particles.contains(word[i]))
+                    continue;
+                if (const QString spelled =
+                        SpelledAs(word[i], typed->syllables[i], unihan, characters);
+                    !spelled.isEmpty())
+                    best[i] = spelled;
             }
         }
-        words.insert(it.key(), *best);
+        words.insert(it.key(), best);
     }
     return words;
 }
@@ -184,26 +272,14 @@ WordReadingMap ChooseWordReadings(const ListedReadings &listed, const PhraseSoun
 void AddSpelledReadings(const QStringList &words, const PhraseSounds &sounds,
                         const UnihanData &unihan, const CharacterReadingMap &characters,
                         WordReadingMap &readings) {
-    // Grammar decides these at the end of a word (高兴地, 跑得): left to the context rules.
-    static const QString particles = QStringLiteral("地得着了的过");
     WordReadingMap spelled;
     for (const QString &word : words) {
         const auto found = sounds.constFind(word);
-        if (found == sounds.cend() || particles.contains(word.back()))
+        if (found == sounds.cend() || Particles.contains(HanText::CodePoints(word).back()))
             continue;
-        // The most frequent spelling, unless another is as frequent (为了 wei le / wei liao).
-        const PhraseSpelling *most = nullptr;
-        bool tied = false;
-        for (const PhraseSpelling &spelling : found.value()) {
-            if (!most || spelling.frequency > most->frequency) {
-                most = &spelling;
-                tied = false;
-            } else if (spelling.frequency == most->frequency) {
-                tied = true;
-            }
-        }
+        const PhraseSpelling *most = MostTyped(found.value());
         const QList<char32_t> codePoints = HanText::CodePoints(word);
-        if (!most || tied || most->syllables.size() != codePoints.size())
+        if (!most || most->syllables.size() != codePoints.size())
             continue;
         // What the dictionary's own words inside it say (相处 in 朝夕相处), else each
         // character's usual reading; the spelling then corrects what it spells otherwise.

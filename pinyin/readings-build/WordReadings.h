@@ -17,10 +17,11 @@ CharacterReadingMap UsualCharacterReadings(const UnihanData &unihan, const Terra
 using ListedReadings = QHash<QString, QList<QStringList>>;
 ListedReadings ListTerraReadings(const UnihanData &unihan, const TerraData &terra);
 
-// One reading for each word: of several, the one typed most often, then the more particular.
+// One reading for each word: of several, the one typed most often, then the one whose
+// syllables are heard most often; corrected where the mainland types it otherwise.
 using WordReadingMap = QMap<QString, QStringList>;
 WordReadingMap ChooseWordReadings(const ListedReadings &listed, const PhraseSounds &sounds,
-                                  const CharacterReadingMap &characters);
+                                  const UnihanData &unihan, const CharacterReadingMap &characters);
 
 // Readings for words no dictionary reads, where the phrase database spells a character
 // otherwise than its usual reading (长大 zhang da): the reading of that spelling, in the

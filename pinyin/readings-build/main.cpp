@@ -48,13 +48,12 @@ int main(int argc, char **argv) {
         for (const QString &syllable : readings)
             syllableSet.insert(syllable);
     const ListedReadings listed = ListTerraReadings(unihan, terra);
-    // The phrases whose spelling can settle a reading: words listed with several readings,
-    // and the corpus's words no dictionary reads.
+    // The phrases whose spelling can settle or correct a reading: the dictionary's words, and
+    // the corpus's words no dictionary reads.
     QSet<QString> wanted;
     QStringList unread;
     for (auto it = listed.cbegin(); it != listed.cend(); ++it)
-        if (it.value().size() > 1)
-            wanted.insert(it.key());
+        wanted.insert(it.key());
     for (auto it = frequencies.cbegin(); it != frequencies.cend(); ++it) {
         if (it.key().size() >= 2 && it.key().size() <= 4 && !listed.contains(it.key())) {
             wanted.insert(it.key());
@@ -66,7 +65,7 @@ int main(int argc, char **argv) {
         std::fprintf(stderr, "tovik-readings-build: %s\n", qPrintable(error));
         return 1;
     }
-    WordReadingMap words = ChooseWordReadings(listed, sounds, characters);
+    WordReadingMap words = ChooseWordReadings(listed, sounds, unihan, characters);
     AddSpelledReadings(unread, sounds, unihan, characters, words);
     for (const auto &reading : words)
         for (const QString &syllable : reading)

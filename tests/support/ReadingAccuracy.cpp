@@ -103,8 +103,9 @@ AccuracyScore ScoreReadings(const ReadingSet &set, EspeakSynth &engine,
             ++count.total;
             if (right)
                 ++count.right;
-            else if (set.polyphones.contains(character))
+            else
                 score.misses.append(
+                    (set.polyphones.contains(character) ? QString() : QStringLiteral("(other) ")) +
                     QStringLiteral("%1: %2 %3→%4").arg(sentence, character, expected[n], standIn));
         }
     }

@@ -22,7 +22,7 @@ struct AccuracyCount {
 struct AccuracyScore {
     AccuracyCount polyphones; // the characters the set's "# polyphones:" line lists
     AccuracyCount others;
-    QStringList misses; // "sentence: 字 expected→given"
+    QStringList misses; // "sentence: 字 expected→given", "(other) " before those not polyphones
 };
 
 struct ReadingSet {

@@ -67,6 +67,6 @@ void RecordingSpeech::Destroy() {
 }
 
 void RecordingSpeech::SetUserReadings(std::shared_ptr<const UserReadings> list) {
-    calls << QStringLiteral("SetUserReadings");
+    // Kept, not logged: a list the engine reads with, not something it is asked to do.
     userReadings = std::move(list);
 }

@@ -1,0 +1,179 @@
+// The Mandarin front end:
+//  - how right the readings are, on the hand-written sentence sets, against eSpeak NG alone
+//    in the same run (polyphonic characters apart from the others): the set the context
+//    rules were worked out on, and two written apart from them;
+//  - opening the reading table (memory-mapped) at start;
+//  - what it adds to exporting a 1 MB Chinese text, and to the first sound of a reading.
+// Needs a sound device for the last figure: run it under scripts/test-env.
+#include "BenchReport.h"
+#include "pinyin/MandarinData.h"
+#include "pinyin/MandarinFrontEnd.h"
+#include "speech/EspeakSynth.h"
+#include "speech/SentenceSplitter.h"
+#include "support/ReadingAccuracy.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0 : values[values.size() / 2];
+}
+
+bool ReportAccuracy(EspeakSynth &engine, const MandarinFrontEnd &frontEnd, const char *name,
+                    const QString &path) {
+    const ReadingSet set = LoadReadingSet(path);
+    if (!set.error.isEmpty()) {
+        std::printf("%s: %s\n", name, qPrintable(set.error));
+        return false;
+    }
+    const AccuracyScore alone = ScoreReadings(set, engine, Verbatim);
+    const AccuracyScore ours = ScoreReadings(
+        set, engine, [&](const QString &sentence) { return frontEnd.ForEngine(sentence); });
+    const QByteArray polyphones = QByteArray(name) + ", polyphone syllables right";
+    const QByteArray others = QByteArray(name) + ", other syllables right";
+    const bool polyphonesMet = ours.polyphones.Share() >= 0.97;
+    const bool othersMet = ours.others.right >= alone.others.right;
+    ReportFigure(polyphones.constData(), 100 * ours.polyphones.Share(), "%", "eSpeak NG alone",
+                 100 * alone.polyphones.Share(), ">= 97 %", polyphonesMet);
+    ReportFigure(others.constData(), 100 * ours.others.Share(), "%", "eSpeak NG alone",
+                 100 * alone.others.Share(), "no fewer", othersMet);
+    std::printf("%s: %zu sentences; polyphones %d/%d against %d/%d, others %d/%d against %d/%d\n",
+                name, size_t(set.sentences.size()), ours.polyphones.right, ours.polyphones.total,
+                alone.polyphones.right, alone.polyphones.total, ours.others.right,
+                ours.others.total, alone.others.right, alone.others.total);
+    return polyphonesMet && othersMet;
+}
+
+// A Chinese text of at least `bytes` bytes: the sentences of the sets, over and over.
+QString ChineseText(qsizetype bytes) {
+    QString sentences;
+    for (const char *name : {"mandarin_readings.txt", "mandarin_readings_heldout.txt",
+                             "mandarin_readings_heldout2.txt"}) {
+        const ReadingSet set =
+            LoadReadingSet(QStringLiteral(TOVIK_SOURCE_DIR "/tests/data/") + QLatin1String(name));
+        for (const auto &[sentence, syllables] : set.sentences)
+            sentences += sentence;
+    }
+    const qsizetype sentenceBytes = std::max<qsizetype>(sentences.toUtf8().size(), 1);
+    return sentences.repeated((bytes + sentenceBytes - 1) / sentenceBytes);
+}
+
+// Seconds the front end takes over every piece of `text`, as the engine is fed.
+double FrontEndSeconds(const MandarinFrontEnd &frontEnd, const QString &text) {
+    QElapsedTimer timer;
+    timer.start();
+    SentenceSplitter pieces(text);
+    qsizetype start = 0;
+    qsizetype end = 0;
+    qsizetype given = 0;
+    while (pieces.Next(start, end))
+        given += frontEnd.ForEngine(QStringView(text).sliced(start, end - start)).text.size();
+    const double seconds = timer.nsecsElapsed() / 1e9;
+    return given > 0 ? seconds : 0;
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+    QCoreApplication application(argc, argv);
+    bool allMet = true;
+
+    // Opening the table, as the engine's worker does at start.
+    std::vector<double> openMs;
+    for (int round = 0; round < 11; ++round) {
+        QElapsedTimer timer;
+        timer.start();
+        const auto table = MandarinData::OpenTable();
+        openMs.push_back(timer.nsecsElapsed() / 1e6);
+        if (!table->IsOpen()) {
+            std::printf("no reading table at %s\n", qPrintable(MandarinData::TablePath()));
+            return 1;
+        }
+    }
+    const double open = Median(openMs);
+    ReportFigure("reading table opened (ms, median of 11)", open, "ms", "", 0, "<= 100 ms",
+                 open <= 100);
+    allMet = allMet && open <= 100;
+
+    EspeakSynth engine;
+    if (!engine.Prepare()) {
+        std::printf("eSpeak NG is not usable here; nothing more measured\n");
+        return 1;
+    }
+    engine.SelectVoice(QStringLiteral("普通话（男声）"));
+    const MandarinFrontEnd frontEnd(MandarinData::OpenTable(), nullptr);
+    const QString data = QStringLiteral(TOVIK_SOURCE_DIR "/tests/data/");
+    allMet = ReportAccuracy(engine, frontEnd, "hand-written set",
+                            data + QStringLiteral("mandarin_readings.txt")) &&
+             allMet;
+    allMet = ReportAccuracy(engine, frontEnd, "held-out set",
+                            data + QStringLiteral("mandarin_readings_heldout.txt")) &&
+             allMet;
+    allMet = ReportAccuracy(engine, frontEnd, "second held-out set",
+                            data + QStringLiteral("mandarin_readings_heldout2.txt")) &&
+             allMet;
+
+    // Exporting 1 MB: the front end's share of the whole.
+    const QString megabyte = ChineseText(1024 * 1024);
+    const double frontEndSeconds = FrontEndSeconds(frontEnd, megabyte);
+    QTemporaryDir dir;
+    QElapsedTimer exportTimer;
+    exportTimer.start();
+    const bool exported = engine.SpeakToFile(0, megabyte, dir.filePath(QStringLiteral("1mb.wav")));
+    const double exportSeconds = exportTimer.nsecsElapsed() / 1e9;
+    const bool exportMet = exported && frontEndSeconds <= 0.05 * exportSeconds;
+    ReportFigure("front end over a 1 MB Chinese text", frontEndSeconds, "s", "exporting it to WAV",
+                 exportSeconds, "ratio <= 0.05", exportMet);
+    allMet = allMet && exportMet;
+
+    // The first sound of a reading against the front end's work on its first sentence.
+    std::vector<double> firstPieceMs;
+    std::vector<double> firstSoundMs;
+    for (int round = 0; round < 11; ++round) {
+        SentenceSplitter pieces(megabyte);
+        qsizetype start = 0;
+        qsizetype end = 0;
+        pieces.Next(start, end);
+        QElapsedTimer timer;
+        timer.start();
+        frontEnd.ForEngine(QStringView(megabyte).sliced(start, end - start));
+        firstPieceMs.push_back(timer.nsecsElapsed() / 1e6);
+
+        const Clock::time_point asked = Clock::now();
+        engine.Speak(0, megabyte);
+        while (!engine.FirstAudioTime() && Clock::now() - asked < std::chrono::seconds(5))
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        if (const auto first = engine.FirstAudioTime())
+            firstSoundMs.push_back(
+                std::chrono::duration<double, std::milli>(*first - asked).count());
+        engine.Stop();
+        while (engine.IsSpeaking())
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    if (firstSoundMs.empty()) {
+        std::printf("no sound device took samples (run under scripts/test-env); first sound "
+                    "not measured\n");
+        allMet = false;
+    } else {
+        const double piece = Median(firstPieceMs);
+        const double sound = Median(firstSoundMs);
+        const bool met = piece <= 0.05 * sound;
+        ReportFigure("front end on the first sentence (ms, median of 11)", piece, "ms",
+                     "Speak to first sample", sound, "ratio <= 0.05", met);
+        allMet = allMet && met;
+    }
+    engine.Destroy();
+    return allMet ? 0 : 1;
+}
