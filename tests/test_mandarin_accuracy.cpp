@@ -1,5 +1,7 @@
 // How right the Mandarin voice reads, against sentences whose every reading was written down
-// by hand from a dictionary: the front end against eSpeak NG alone, in the same run.
+// by hand from a dictionary: the front end against eSpeak NG alone, in the same run. The first
+// set is the one the context rules were worked out on; the held-out sets were written apart
+// and say how well that carries over to text nobody tuned for.
 #include "pinyin/MandarinData.h"
 #include "pinyin/MandarinFrontEnd.h"
 #include "speech/EspeakSynth.h"
@@ -7,25 +9,51 @@
 
 #include <QTest>
 
+#include <memory>
+
 class MandarinAccuracy : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    void initTestCase();
+    void cleanupTestCase();
+    void frontEndReadsPolyphonesRightAndLosesNothingElse_data();
     void frontEndReadsPolyphonesRightAndLosesNothingElse();
+
+private:
+    std::unique_ptr<EspeakSynth> engine_;
 };
 
-void MandarinAccuracy::frontEndReadsPolyphonesRightAndLosesNothingElse() {
-    const ReadingSet set = LoadReadingSet(qEnvironmentVariable("TOVIK_SOURCE_DIR") +
-                                          QStringLiteral("/tests/data/mandarin_readings.txt"));
-    QVERIFY2(set.error.isEmpty(), qPrintable(set.error));
-    QVERIFY(set.sentences.size() >= 300);
+void MandarinAccuracy::initTestCase() {
+    engine_ = std::make_unique<EspeakSynth>();
+    QVERIFY(engine_->Prepare());
+    engine_->SelectVoice(QStringLiteral("普通话（男声）"));
+}
 
-    EspeakSynth engine;
-    QVERIFY(engine.Prepare());
-    engine.SelectVoice(QStringLiteral("普通话（男声）"));
+void MandarinAccuracy::cleanupTestCase() {
+    engine_.reset();
+}
+
+void MandarinAccuracy::frontEndReadsPolyphonesRightAndLosesNothingElse_data() {
+    QTest::addColumn<QString>("file");
+    // The share of polyphone syllables read right that a change must not fall below.
+    QTest::addColumn<double>("floor");
+    QTest::newRow("worked on") << QStringLiteral("mandarin_readings.txt") << 0.97;
+    QTest::newRow("held out") << QStringLiteral("mandarin_readings_heldout.txt") << 0.95;
+    QTest::newRow("held out, second") << QStringLiteral("mandarin_readings_heldout2.txt") << 0.93;
+}
+
+void MandarinAccuracy::frontEndReadsPolyphonesRightAndLosesNothingElse() {
+    QFETCH(QString, file);
+    QFETCH(double, floor);
+    const ReadingSet set = LoadReadingSet(qEnvironmentVariable("TOVIK_SOURCE_DIR") +
+                                          QStringLiteral("/tests/data/") + file);
+    QVERIFY2(set.error.isEmpty(), qPrintable(set.error));
+    QVERIFY(set.sentences.size() >= 200);
+
     const MandarinFrontEnd frontEnd(MandarinData::OpenTable(), nullptr);
-    const AccuracyScore alone = ScoreReadings(set, engine, Verbatim);
+    const AccuracyScore alone = ScoreReadings(set, *engine_, Verbatim);
     const AccuracyScore withFrontEnd = ScoreReadings(
-        set, engine, [&](const QString &sentence) { return frontEnd.ForEngine(sentence); });
+        set, *engine_, [&](const QString &sentence) { return frontEnd.ForEngine(sentence); });
 
     for (const QString &miss : withFrontEnd.misses)
         qInfo("miss  %s", qPrintable(miss));
@@ -37,7 +65,7 @@ void MandarinAccuracy::frontEndReadsPolyphonesRightAndLosesNothingElse() {
           withFrontEnd.others.right, withFrontEnd.others.total, 100 * withFrontEnd.others.Share(),
           alone.others.right, alone.others.total, 100 * alone.others.Share());
 
-    QVERIFY(withFrontEnd.polyphones.Share() >= 0.97);
+    QVERIFY(withFrontEnd.polyphones.Share() >= floor);
     QVERIFY(withFrontEnd.others.right >= alone.others.right);
 }
 
