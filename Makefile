@@ -2,7 +2,9 @@
 # make test   install what is missing (test tools too), build, run every test
 # make bench  build and run the benchmarks
 # make fuzz   build the fuzz targets with clang and run each for FUZZ_SECONDS
-# make fresh-check  on a new minimal Debian 12 root: clone the committed state, make run, make test
+# make package  build tovik_<version>_amd64.deb in build/package/
+# make fresh-check  on a new minimal Debian 12 root: clone the committed state, make run, make test,
+#                   then install the package on another and remove it
 BUILD ?= build
 # The same sources with AddressSanitizer, LeakSanitizer and UndefinedBehaviorSanitizer;
 # `make test` runs every test in both trees.
@@ -12,7 +14,7 @@ FUZZ_SECONDS ?= 60
 # The fuzz targets' share of `make test`, per target.
 FUZZ_TEST_SECONDS ?= 15
 
-.PHONY: run test bench build deps test-deps configure-tests format fuzz fresh-check
+.PHONY: run test bench build deps test-deps configure-tests format fuzz fresh-check package
 
 deps:
 	@scripts/install-deps
@@ -53,6 +55,13 @@ bench: test-deps
 
 fuzz: test-deps
 	scripts/run-fuzzers $(FUZZ_SECONDS)
+
+# The Debian package, from the install rules (dpkg-shlibdeps works out the library dependencies).
+package: deps
+	@scripts/install-deps --package
+	cmake -S . -B $(BUILD) -G Ninja >/dev/null
+	@cmake --build $(BUILD) -j $(JOBS) --target tovik tovik-reading mandarin-readings package-docs
+	cd $(BUILD) && cpack -G DEB
 
 # Minutes long, so not part of `make test`.
 fresh-check:
