@@ -34,13 +34,14 @@ constexpr QStringView Persons = u"你我他她它们咱谁";
 // Modal verbs and adverbs before a verb: 可以种, 再种, 去种.
 constexpr QStringView BeforeVerb = u"以再去来要会想能在得们我你他她也都还就";
 
-// The reading of `character` when the word after it starts with one of `next`.
+// Readings a character takes before certain words: the reading of `character` when the word
+// after it starts with one of `next` (调小, 和面, 量体温, 露了, 中了, 似的, 背着, 教我, …).
 struct FollowedBy {
     char16_t character;
     QStringView next;
     const char16_t *reading;
 };
-constexpr FollowedBy VerbReadings[] = {
+constexpr FollowedBy BeforeWords[] = {
     {u'调', u"小大高低好整节配皮匀准快慢亮暗换", u"tiao2"},
     {u'和', u"面泥", u"huo2"},
     {u'量', u"了一体身尺血过着", u"liang2"},
@@ -65,7 +66,7 @@ QString ReadingOf(QStringView character, const Surroundings &around) {
     const QStringView after = around.after;
     const QStringView twoBefore = around.twoBefore;
     const bool last = after.isEmpty();
-    for (const FollowedBy &rule : VerbReadings) {
+    for (const FollowedBy &rule : BeforeWords) {
         if (character.front() == rule.character && StartsWithAnyOf(after, rule.next))
             return QString::fromUtf16(rule.reading);
     }
