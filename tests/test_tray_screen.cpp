@@ -11,6 +11,7 @@
 #include <QStandardPaths>
 #include <QSystemTrayIcon>
 #include <QTest>
+#include <QThread>
 
 namespace {
 
@@ -57,7 +58,11 @@ void TrayScreenTest::iconDocksComesBackAndLeavesWithTheWindow() {
         QSKIP("trayer is not installed");
     Tray tray;
     QVERIFY(tray.Start());
-    QTRY_VERIFY_WITH_TIMEOUT(TrayNotify::IsTrayAvailable(), 10000);
+    // Waited for without handling events, so the tray's announcement of itself is still
+    // unread when the window starts listening: a tray that was there first is not a new one.
+    for (int i = 0; i < 200 && !TrayNotify::IsTrayAvailable(); ++i)
+        QThread::msleep(50);
+    QVERIFY(TrayNotify::IsTrayAvailable());
 
     TempProgramDir dir;
     RecordingSpeech speech;
