@@ -23,6 +23,19 @@ inline char32_t CodePointAt(QStringView text, qsizetype index, int &units) {
     return first.unicode();
 }
 
+// True when `text` is one or more Chinese characters and nothing else.
+inline bool IsAllHan(QStringView text) {
+    if (text.isEmpty())
+        return false;
+    for (qsizetype index = 0; index < text.size();) {
+        int units = 1;
+        if (!IsHan(CodePointAt(text, index, units)))
+            return false;
+        index += units;
+    }
+    return true;
+}
+
 // The code points of `text`.
 inline QList<char32_t> CodePoints(QStringView text) {
     QList<char32_t> result;

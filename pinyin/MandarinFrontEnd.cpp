@@ -125,7 +125,7 @@ void MandarinFrontEnd::SplitRun(QStringView text, qsizetype start, qsizetype end
         const QStringView spelling = text.mid(word.start, word.length);
         if (segment.userWord) {
             word.syllables = user_->Reading(spelling);
-            word.fromUserList = word.fixed = true;
+            word.fixed = true;
         } else if (segment.word && !table_->Reading(*segment.word).empty()) {
             for (const std::uint16_t id : table_->Reading(*segment.word))
                 word.syllables.append(table_->SyllableText(id));

@@ -165,16 +165,6 @@ QLatin1StringView ReadingTable::SyllableText(std::uint16_t id) const {
     return QLatin1StringView(text, qsizetype(strnlen(text, 8)));
 }
 
-std::uint16_t ReadingTable::SyllableId(QStringView syllable) const {
-    if (!header_)
-        return NoSyllable;
-    for (std::uint32_t i = 0; i < header_->syllableCount; ++i) {
-        if (SyllableText(std::uint16_t(i)) == syllable)
-            return std::uint16_t(i);
-    }
-    return NoSyllable;
-}
-
 std::uint16_t ReadingTableWriter::Syllable(const QString &syllable) {
     const auto found = syllableIds_.find(syllable);
     if (found != syllableIds_.end())

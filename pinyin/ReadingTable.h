@@ -57,7 +57,6 @@ public:
     int LongestWord() const;
 
     QLatin1StringView SyllableText(std::uint16_t id) const;
-    std::uint16_t SyllableId(QStringView syllable) const;
 
     struct Header;
     struct CharacterEntry;

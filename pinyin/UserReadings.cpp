@@ -19,9 +19,7 @@ UserReadings UserReadings::Parse(const QByteArray &contents) {
         const qsizetype equals = line.indexOf(u'=');
         const QString word = equals > 0 ? line.left(equals).trimmed().toString() : QString();
         const QList<char32_t> characters = HanText::CodePoints(word);
-        bool valid = !characters.isEmpty();
-        for (const char32_t c : characters)
-            valid = valid && HanText::IsHan(c);
+        bool valid = HanText::IsAllHan(word);
         QStringList syllables;
         if (valid) {
             for (QStringView written : line.mid(equals + 1).split(u' ', Qt::SkipEmptyParts)) {

@@ -9,7 +9,6 @@ struct WordReading {
     qsizetype start = 0;
     qsizetype length = 0;
     QStringList syllables;
-    bool fromUserList = false;
     // Read as a dictionary or the user's list gives it; otherwise each character has its
     // usual reading, which the context rules may change.
     bool fixed = false;

@@ -35,6 +35,16 @@ bool ReadBzip2(const QString &path, QByteArray &contents, QString &error) {
     return true;
 }
 
+bool ReadUtf8(const QString &path, QString &text, QString &error) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        error = QStringLiteral("cannot open %1").arg(path);
+        return false;
+    }
+    text = QString::fromUtf8(file.readAll());
+    return true;
+}
+
 char32_t ParseCodePoint(QStringView field) {
     // "U+4E7E"
     bool ok = false;
@@ -125,12 +135,9 @@ bool ReadUnihan(const QString &folder, UnihanData &data, QString &error) {
 }
 
 bool ReadTerra(const QString &path, TerraData &data, QString &error) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        error = QStringLiteral("cannot open %1").arg(path);
+    QString text;
+    if (!ReadUtf8(path, text, error))
         return false;
-    }
-    const QString text = QString::fromUtf8(file.readAll());
     // The entries follow the YAML header, after the line "...".
     const qsizetype body = text.indexOf(QStringLiteral("\n...\n"));
     if (body < 0) {
@@ -165,22 +172,16 @@ bool ReadTerra(const QString &path, TerraData &data, QString &error) {
 }
 
 bool ReadJieba(const QString &path, WordFrequencies &words, QString &error) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        error = QStringLiteral("cannot open %1").arg(path);
+    QString text;
+    if (!ReadUtf8(path, text, error))
         return false;
-    }
-    const QString text = QString::fromUtf8(file.readAll());
     // "银行 7684 n"
     for (QStringView line : QStringView(text).split(u'\n')) {
         const auto fields = line.split(u' ', Qt::SkipEmptyParts);
         if (fields.size() < 2)
             continue;
-        bool allHan = true;
-        for (const char32_t c : HanText::CodePoints(fields[0]))
-            allHan = allHan && HanText::IsHan(c);
         const quint32 frequency = fields[1].toUInt();
-        if (allHan && frequency > 0)
+        if (HanText::IsAllHan(fields[0]) && frequency > 0)
             words.insert(fields[0].toString(), frequency);
     }
     if (words.isEmpty()) {
