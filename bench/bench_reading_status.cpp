@@ -31,6 +31,8 @@ public:
         return nullptr;
     }
     void Stop() override {}
+    void Pause() override {}
+    void Resume() override {}
     void SetRate(int) override {}
     void Destroy() override {}
     void SetUserReadings(std::shared_ptr<const UserReadings>) override {}

@@ -2,6 +2,7 @@
 
 #include <alsa/asoundlib.h>
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -11,6 +12,11 @@ namespace {
 constexpr unsigned BufferMicroseconds = 150'000;
 // How long a wait for the device lasts before stop requests are looked at again.
 constexpr int PollMilliseconds = 10;
+// How often a paused reading looks whether it may go on.
+constexpr int PausePollMilliseconds = 5;
+// A sound server may hold far more than the device's own buffer; what it held when paused
+// must still be at hand.
+constexpr unsigned RecentSeconds = 3;
 
 } // namespace
 
@@ -32,7 +38,26 @@ bool AlsaSink::Open(unsigned sampleRate) {
     }
     sampleRate_ = sampleRate;
     wrote_ = false;
+    written_ = 0;
+    recent_.clear();
     return true;
+}
+
+qint64 AlsaSink::PlayedFrames() const {
+    if (!pcm_)
+        return written_;
+    snd_pcm_sframes_t delay = 0;
+    if (snd_pcm_delay(pcm_, &delay) < 0 || delay < 0)
+        delay = 0;
+    return std::max<qint64>(0, written_ - delay);
+}
+
+void AlsaSink::Remember(const qint16 *samples, qsizetype count) {
+    const size_t keep = size_t(sampleRate_) * RecentSeconds;
+    recent_.insert(recent_.end(), samples, samples + count);
+    // Trimmed in large steps, so that the copying stays rare.
+    if (recent_.size() > 2 * keep)
+        recent_.erase(recent_.begin(), recent_.end() - qsizetype(keep));
 }
 
 bool AlsaSink::Write(const qint16 *samples, qsizetype count, const Cancelled &cancelled) {
@@ -41,9 +66,15 @@ bool AlsaSink::Write(const qint16 *samples, qsizetype count, const Cancelled &ca
     while (count > 0) {
         if (cancelled())
             return false;
+        if (paused && paused()) {
+            if (!Hold(cancelled))
+                return false;
+            continue;
+        }
         snd_pcm_sframes_t done = snd_pcm_writei(pcm_, samples, snd_pcm_uframes_t(count));
         if (done == -EAGAIN) {
             snd_pcm_wait(pcm_, PollMilliseconds);
+            Progress();
             continue;
         }
         if (done < 0) {
@@ -52,6 +83,8 @@ bool AlsaSink::Write(const qint16 *samples, qsizetype count, const Cancelled &ca
                 return false;
             continue;
         }
+        Remember(samples, done);
+        written_ += done;
         if (!wrote_ && done > 0) {
             wrote_ = true;
             if (onFirstWrite)
@@ -59,29 +92,68 @@ bool AlsaSink::Write(const qint16 *samples, qsizetype count, const Cancelled &ca
         }
         samples += done;
         count -= done;
+        Progress();
     }
     return true;
+}
+
+bool AlsaSink::Hold(const Cancelled &cancelled) {
+    snd_pcm_sframes_t delay = 0;
+    if (snd_pcm_delay(pcm_, &delay) < 0 || delay < 0)
+        delay = 0;
+    delay = std::min<snd_pcm_sframes_t>(delay, snd_pcm_sframes_t(recent_.size()));
+    // What the device held but had not played yet is played again after the pause, and is
+    // taken out of the record so that writing it back records it once.
+    std::vector<qint16> unplayed(recent_.end() - delay, recent_.end());
+    recent_.resize(recent_.size() - size_t(delay));
+    snd_pcm_drop(pcm_);
+    written_ -= delay;
+    while (paused() && !cancelled())
+        std::this_thread::sleep_for(std::chrono::milliseconds(PausePollMilliseconds));
+    if (cancelled())
+        return false;
+    if (snd_pcm_prepare(pcm_) < 0)
+        return false;
+    if (unplayed.empty())
+        return true;
+    if (!Write(unplayed.data(), qsizetype(unplayed.size()), cancelled))
+        return false;
+    return true;
+}
+
+void AlsaSink::StartIfWaiting() {
+    // A text shorter than the buffer never reached the start threshold.
+    if (snd_pcm_state(pcm_) == SND_PCM_STATE_PREPARED && written_ > 0)
+        snd_pcm_start(pcm_);
 }
 
 void AlsaSink::PlayOut(const Cancelled &cancelled) {
     if (!pcm_)
         return;
-    // A text shorter than the buffer never reached the start threshold.
-    if (snd_pcm_state(pcm_) == SND_PCM_STATE_PREPARED && wrote_)
-        snd_pcm_start(pcm_);
-    snd_pcm_sframes_t delay = 0;
-    if (snd_pcm_delay(pcm_, &delay) < 0)
-        delay = 0;
-    // Never wait for ever on a device that stopped reporting progress.
-    const auto deadline = std::chrono::steady_clock::now() +
-                          std::chrono::milliseconds(1000 + delay * 1000 / sampleRate_);
-    while (!cancelled() && std::chrono::steady_clock::now() < deadline) {
-        if (snd_pcm_state(pcm_) != SND_PCM_STATE_RUNNING)
-            break;
-        if (snd_pcm_delay(pcm_, &delay) < 0 || delay <= 0)
-            break;
-        std::this_thread::sleep_for(std::chrono::milliseconds(PollMilliseconds));
+    for (bool resumed = true; resumed && !cancelled();) {
+        resumed = false;
+        StartIfWaiting();
+        snd_pcm_sframes_t delay = 0;
+        if (snd_pcm_delay(pcm_, &delay) < 0)
+            delay = 0;
+        // Never wait for ever on a device that stopped reporting progress.
+        const auto deadline = std::chrono::steady_clock::now() +
+                              std::chrono::milliseconds(1000 + delay * 1000 / sampleRate_);
+        while (!cancelled() && std::chrono::steady_clock::now() < deadline) {
+            if (paused && paused()) {
+                resumed = Hold(cancelled);
+                break;
+            }
+            if (snd_pcm_state(pcm_) != SND_PCM_STATE_RUNNING)
+                break;
+            if (snd_pcm_delay(pcm_, &delay) < 0 || delay <= 0)
+                break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(PollMilliseconds));
+            Progress();
+        }
     }
+    if (!cancelled())
+        Progress();
     Close();
 }
 

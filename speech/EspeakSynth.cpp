@@ -263,7 +263,9 @@ void EspeakSynth::SelectVoice(const QString &name) {
 }
 
 void EspeakSynth::Speak(int, const QString &text) {
-    const quint64 generation = ++generation_;
+    const quint64 generation = BeginNewReading();
+    // After the new number, so that a paused reading ends rather than plays on a moment.
+    paused_ = false;
     firstAudioNs_ = 0;
     lastSpeak_ = generation;
     Command command;
@@ -278,7 +280,8 @@ std::shared_ptr<FileRenderJob> EspeakSynth::StartSpeakToFile(int, const QString 
     auto job = std::make_shared<RenderJob>();
     Command command;
     command.kind = Command::Render;
-    command.generation = ++generation_;
+    command.generation = BeginNewReading();
+    paused_ = false;
     command.text = text;
     command.argument = path;
     command.job = job;
@@ -287,7 +290,16 @@ std::shared_ptr<FileRenderJob> EspeakSynth::StartSpeakToFile(int, const QString 
 }
 
 void EspeakSynth::Stop() {
-    ++generation_;
+    BeginNewReading();
+    paused_ = false;
+}
+
+void EspeakSynth::Pause() {
+    paused_ = true;
+}
+
+void EspeakSynth::Resume() {
+    paused_ = false;
 }
 
 void EspeakSynth::SetWavDataLimit(qint64 bytes) {
@@ -307,7 +319,7 @@ void EspeakSynth::Destroy() {
     if (destroyed_)
         return;
     destroyed_ = true;
-    ++generation_;
+    BeginNewReading();
     {
         std::lock_guard lock(mutex_);
         quit_ = true;
@@ -411,7 +423,7 @@ void EspeakSynth::Execute(Command &command) {
         UseVoice(command.argument);
         break;
     case Command::Speak:
-        if (command.generation == generation_.load())
+        if (command.generation == LatestReading())
             Read(command.text, command.generation);
         speakDone_ = command.generation;
         break;
@@ -481,11 +493,28 @@ QString EspeakSynth::EngineText(QStringView piece) {
 }
 
 void EspeakSynth::Read(const QString &text, quint64 generation) {
-    auto cancelled = [this, generation] { return generation_.load() != generation; };
+    auto cancelled = [this, generation] { return LatestReading() != generation; };
     AlsaSink sink;
     sink.onFirstWrite = [this, generation] {
-        if (generation_.load() == generation)
+        if (LatestReading() == generation)
             firstAudioNs_ = SteadyNanoseconds();
+    };
+    sink.paused = [this] { return paused_.load(); };
+    // Each sentence is announced when its first frame is heard, not when it is made.
+    struct SentenceStart {
+        qint64 frame;
+        qsizetype start;
+        qsizetype end;
+    };
+    std::deque<SentenceStart> unheard;
+    sink.onProgress = [&] {
+        const qint64 played = sink.PlayedFrames();
+        while (!unheard.empty() && unheard.front().frame <= played) {
+            const SentenceStart &sentence = unheard.front();
+            PostReadingEvent(generation,
+                             {ReadingEvent::Kind::Sentence, sentence.start, sentence.end});
+            unheard.pop_front();
+        }
     };
     PlaybackOutput output(sink, cancelled);
     SentenceSplitter pieces(text);
@@ -501,21 +530,25 @@ void EspeakSynth::Read(const QString &text, quint64 generation) {
             return;
         }
         ApplyRate();
+        unheard.push_back({sink.WrittenFrames(), start, end});
         Synthesise(EngineText(piece), output);
     }
     // A device that fails on its own is gone (a sound server that quit); one that fails
     // because of a stop request is not.
     if (output.failed && !cancelled())
         ReportOutputFailure();
-    if (!cancelled() && !output.failed)
+    if (!cancelled() && !output.failed) {
         sink.PlayOut(cancelled);
+        if (!cancelled())
+            PostReadingEvent(generation, {ReadingEvent::Kind::Ended});
+    }
     sink.Close();
 }
 
 void EspeakSynth::Render(const QString &text, const QString &path, RenderJob &job,
                          quint64 generation) {
     auto cancelled = [this, &job, generation] {
-        return job.CancelRequested() || generation_.load() != generation;
+        return job.CancelRequested() || LatestReading() != generation;
     };
     const double total = double(std::max<qsizetype>(text.size(), 1));
     // A plain WAV first; only a text that outgrows it is rendered again as RF64, which costs a

@@ -40,6 +40,8 @@ public:
     std::shared_ptr<FileRenderJob> StartSpeakToFile(int flag, const QString &text,
                                                     const QString &path) override;
     void Stop() override;
+    void Pause() override;
+    void Resume() override;
     void SetRate(int rate) override;
     // Stops, ends the worker and hands eSpeak back for a later engine; eSpeak itself is
     // terminated when the process ends (see EspeakLibrary). Harmless when repeated.
@@ -97,9 +99,8 @@ private:
     int sampleRate_ = 0;
     QList<VoiceChoice> voices_;
 
-    // Counts the requests that end what is going on: Speak, StartSpeakToFile, Stop, Destroy.
-    std::atomic<quint64> generation_{0};
     std::atomic<bool> quitting_{false};
+    std::atomic<bool> paused_{false};
     std::atomic<int> rate_{0};
     std::atomic<quint64> lastSpeak_{0};
     std::atomic<quint64> speakDone_{0};

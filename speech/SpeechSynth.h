@@ -2,9 +2,11 @@
 
 #include "pinyin/UserReadings.h"
 
+#include <QObject>
 #include <QString>
 #include <QStringList>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -34,6 +36,18 @@ public:
     virtual void WaitFinished() = 0;
 };
 
+// What a reading tells the window while it plays. Positions are UTF-16 indexes into the text
+// given to Speak, opening and closing sentences included.
+struct ReadingEvent {
+    enum class Kind {
+        Sentence, // the sentence [start, end) begins to be heard now
+        Ended,    // the last sample has been played
+    };
+    Kind kind = Kind::Sentence;
+    qsizetype start = 0;
+    qsizetype end = 0;
+};
+
 // The speech engine as the program uses it: one instance for the whole run.
 // Every call returns quickly; synthesis happens on the engine's own thread.
 class SpeechSynth {
@@ -57,6 +71,10 @@ public:
                                                             const QString &path) = 0;
     // Ends speech in progress at once; harmless when idle.
     virtual void Stop() = 0;
+    // Holds the reading in progress where the listener is; Resume goes on from there, with
+    // nothing said twice or left out. Both are harmless when nothing is being read.
+    virtual void Pause() = 0;
+    virtual void Resume() = 0;
     // Rate on the -12..8 scale: 0 normal, below slower, above faster. Applies from the next
     // sentence, also during a reading.
     virtual void SetRate(int rate) = 0;
@@ -73,6 +91,16 @@ public:
         outputFailure_ = std::move(handler);
     }
 
+    // Reading events go to `handler` on the thread of `context` (the window's). An event
+    // arrives only while its reading is the latest one: whatever was still on its way when
+    // Stop or a new Speak was called is dropped. An empty handler removes it.
+    void SetReadingEventHandler(QObject *context,
+                                std::function<void(const ReadingEvent &)> handler) {
+        std::lock_guard lock(readingEventMutex_);
+        readingEventContext_ = context;
+        readingEvent_ = std::move(handler);
+    }
+
     // Renders and returns only when the file is complete (or failed).
     bool SpeakToFile(int flag, const QString &text, const QString &path) {
         auto job = StartSpeakToFile(flag, text, path);
@@ -87,7 +115,37 @@ protected:
             outputFailure_();
     }
 
+    // A new reading number, for Speak, Stop and anything else that ends the reading in
+    // progress.
+    quint64 BeginNewReading() { return ++latestReading_; }
+    quint64 LatestReading() const { return latestReading_.load(); }
+
+    // From any thread: hands the event of reading `reading` to the window's thread.
+    void PostReadingEvent(quint64 reading, const ReadingEvent &event) {
+        std::lock_guard lock(readingEventMutex_);
+        if (!readingEvent_ || !readingEventContext_)
+            return;
+        QMetaObject::invokeMethod(
+            readingEventContext_,
+            [this, reading, event] {
+                if (reading != LatestReading())
+                    return;
+                std::function<void(const ReadingEvent &)> handler;
+                {
+                    std::lock_guard lock(readingEventMutex_);
+                    handler = readingEvent_;
+                }
+                if (handler)
+                    handler(event);
+            },
+            Qt::QueuedConnection);
+    }
+
 private:
+    std::atomic<quint64> latestReading_{0};
+    std::mutex readingEventMutex_;
+    QObject *readingEventContext_ = nullptr;
+    std::function<void(const ReadingEvent &)> readingEvent_;
     std::mutex outputFailureMutex_;
     std::function<void()> outputFailure_;
 };

@@ -37,12 +37,14 @@ void RecordingSpeech::SelectVoice(const QString &name) {
 
 void RecordingSpeech::Speak(int, const QString &text) {
     calls << QStringLiteral("Speak");
+    BeginNewReading();
     lastSpoken = text;
 }
 
 std::shared_ptr<FileRenderJob> RecordingSpeech::StartSpeakToFile(int, const QString &text,
                                                                  const QString &path) {
     calls << QStringLiteral("SpeakToFile");
+    BeginNewReading();
     lastRenderedText = text;
     lastRenderedPath = path;
     if (nextRenderOutcome == FileRenderJob::Outcome::Written) {
@@ -55,6 +57,15 @@ std::shared_ptr<FileRenderJob> RecordingSpeech::StartSpeakToFile(int, const QStr
 
 void RecordingSpeech::Stop() {
     calls << QStringLiteral("Stop");
+    BeginNewReading();
+}
+
+void RecordingSpeech::Pause() {
+    calls << QStringLiteral("Pause");
+}
+
+void RecordingSpeech::Resume() {
+    calls << QStringLiteral("Resume");
 }
 
 void RecordingSpeech::SetRate(int newRate) {

@@ -21,12 +21,20 @@ public:
     std::shared_ptr<FileRenderJob> StartSpeakToFile(int flag, const QString &text,
                                                     const QString &path) override;
     void Stop() override;
+    void Pause() override;
+    void Resume() override;
     void SetRate(int rate) override;
     void Destroy() override;
     void SetUserReadings(std::shared_ptr<const UserReadings> list) override;
 
     // As the real engine does when a reading finds no sound output.
     void FailOutput() { ReportOutputFailure(); }
+    // As the real engine does while the latest reading plays: the sentence [start, end) of
+    // the spoken text begins to be heard; the last sample has been played.
+    void HearSentence(qsizetype start, qsizetype end) {
+        PostReadingEvent(LatestReading(), {ReadingEvent::Kind::Sentence, start, end});
+    }
+    void EndReading() { PostReadingEvent(LatestReading(), {ReadingEvent::Kind::Ended}); }
 
     // Every call in order, as "Name" or "Name:argument".
     QStringList calls;
