@@ -3,12 +3,14 @@
 #include "app/Fade.h"
 #include "app/MainWindowInit.h"
 #include "layout/ExtraPanel.h"
+#include "platform/CompactButton.h"
 #include "platform/ControlDeclaration.h"
 #include "platform/Fonts.h"
 #include "platform/ProductInfo.h"
 #include "platform/WindowFrame.h"
 #include "settings/SettingsWindow.h"
 #include "speech/ReadAloud.h"
+#include "speech/ReadingHighlight.h"
 #include "speech/ReadingSpeed.h"
 #include "speech/ReadingStatus.h"
 #include "speech/SpeechExport.h"
@@ -58,6 +60,7 @@ MainWindow::MainWindow(SpeechSynth &speech, QWidget *parent) : QWidget(parent), 
 MainWindow::~MainWindow() {
     // Once this returns the engine's thread no longer reaches this window.
     speech_.SetOutputFailureHandler({});
+    speech_.SetReadingEventHandler(nullptr, {});
 }
 
 void MainWindow::DeclareControls() {
@@ -108,6 +111,7 @@ void MainWindow::DeclareControls() {
     朗读->setDefault(true);
     停止 = DeclareButton(this, "停止", QStringLiteral("停 止 朗 读"), 164, 398, 141, 29);
     停止->setEnabled(false);
+    暂停 = Declare<CompactButton>(this, "暂停", 323, 398, 145, 29);
     导出 = DeclareButton(this, "导出", QStringLiteral("导出声音文件"), 280, 342, 111, 29);
     按钮4 = DeclareButton(this, "按钮4", QStringLiteral("设  置"), 392, 377, 92, 29);
 
@@ -146,16 +150,34 @@ void MainWindow::DeclareControls() {
     声音 = {FileDialogUnit::Kind::Save, QStringLiteral("请选择 Quenra朗读声音文件 保存目录："),
             QStringLiteral("Quenra朗读声音文件|*.wav"), QStringLiteral(".wav"), QString()};
 
-    const QWidget *tabOrder[] = {文本,  助手,  按钮1, 朗读,  停止,  导出,  按钮4, 速度,
-                                 按钮2, 按钮3, 按钮5, 按钮7, 按钮6, 按钮9, 按钮8};
+    const QWidget *tabOrder[] = {文本, 助手,  按钮1, 朗读,  停止,  暂停,  导出,  按钮4,
+                                 速度, 按钮2, 按钮3, 按钮5, 按钮7, 按钮6, 按钮9, 按钮8};
     for (size_t i = 1; i < std::size(tabOrder); ++i)
         setTabOrder(const_cast<QWidget *>(tabOrder[i - 1]), const_cast<QWidget *>(tabOrder[i]));
 }
 
 void MainWindow::WireEvents() {
-    reading_ = {this, 文本, 助手, 标签1, 朗读, 停止, 速度};
+    highlight_ = new ReadingHighlight(文本);
+    reading_ = {this, 文本, 助手, 标签1, 朗读, 停止, 速度, 暂停, highlight_};
+    PrepareReadingButtons(reading_);
     connect(朗读, &QPushButton::clicked, this, [this] { OnReadClicked(reading_, speech_); });
     connect(停止, &QPushButton::clicked, this, [this] { OnStopClicked(reading_, speech_); });
+    connect(暂停, &QPushButton::clicked, this, [this] { OnPauseClicked(reading_, speech_); });
+    speech_.SetReadingEventHandler(
+        this, [this](const ReadingEvent &event) { OnReadingEvent(reading_, event); });
+    文本->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(文本, &QWidget::customContextMenuRequested, this, [this](const QPoint &position) {
+        OnTextContextMenuRequested(reading_, speech_, position);
+    });
+    const std::pair<Qt::Key, void (*)(const ReadingControls &, SpeechSynth &)> readingKeys[] = {
+        {Qt::Key_F5, &OnReadKeyPressed},
+        {Qt::Key_F6, &OnPauseKeyPressed},
+        {Qt::Key_F7, &OnStopKeyPressed}};
+    for (const auto &[key, handler] : readingKeys) {
+        auto *shortcut = new QShortcut(QKeySequence(key), this);
+        connect(shortcut, &QShortcut::activated, this,
+                [this, handler] { handler(reading_, speech_); });
+    }
     speech_.SetOutputFailureHandler([this] {
         QMetaObject::invokeMethod(
             this, [this] { OnSoundOutputFailed(reading_, soundFailureTold_); },
@@ -191,6 +213,7 @@ void MainWindow::WireEvents() {
                .按钮9 = 按钮9,
                .朗读 = 朗读,
                .停止 = 停止,
+               .暂停 = 暂停,
                .按钮4 = 按钮4,
                .导出 = 导出,
                .标签3 = 标签3,

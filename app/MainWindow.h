@@ -8,6 +8,7 @@
 
 #include <QWidget>
 
+class CompactButton;
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -15,6 +16,7 @@ class QPlainTextEdit;
 class QPushButton;
 class QSlider;
 class QTimer;
+class ReadingHighlight;
 class SpeechSynth;
 class UserReadingsWatch;
 
@@ -42,6 +44,8 @@ public:
     QPushButton *按钮1;
     QPushButton *朗读;
     QPushButton *停止;
+    // Pauses and resumes a reading; between 停止 and the right-hand buttons.
+    CompactButton *暂停;
     QPushButton *导出;
     QPushButton *按钮4;
     QLabel *标签3;
@@ -76,6 +80,7 @@ private:
 
     SpeechSynth &speech_;
     ReadingControls reading_;
+    ReadingHighlight *highlight_ = nullptr;
     MainLayoutControls layout_{};
     WindowFraming framing_;
     bool closing_ = false;

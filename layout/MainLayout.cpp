@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QSlider>
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -14,6 +15,7 @@ namespace {
 // Up to this outer width the voice chooser stretches from a fixed left instead of
 // keeping its width at a fixed distance from the right edge.
 constexpr int NarrowWindowWidth = 550;
+constexpr int PauseButtonLeft = 323;
 
 bool IsCollapsed(const MainLayoutControls &c) {
     return c.按钮2->text() == CollapsedPanelCaption;
@@ -62,6 +64,11 @@ void PlaceBottomRows(const MainLayoutControls &c, int cw, int ch) {
     c.标签3->setGeometry(10, ch - 70, 92, 20);
     c.速度->setGeometry(69, ch - 71, cw - 175, 25);
     c.分组框2->setGeometry(4, ch - 48, 318, 43);
+    // In the free space between the frame of the reading buttons (its right edge at 322) and
+    // 设置, one pixel clear of each; at the narrowest window that is under twenty pixels, where
+    // the button shows only its icon.
+    c.暂停->setGeometry(PauseButtonLeft, ch - 40, std::min(145, cw - 105 - 1 - PauseButtonLeft),
+                        29);
 }
 
 } // namespace

@@ -29,6 +29,7 @@ struct MainLayoutControls {
     QPushButton *按钮9;
     QPushButton *朗读;
     QPushButton *停止;
+    QPushButton *暂停;
     QPushButton *按钮4;
     QPushButton *导出;
     QLabel *标签3;

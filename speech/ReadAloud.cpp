@@ -1,18 +1,58 @@
 #include "speech/ReadAloud.h"
 
+#include "platform/CompactButton.h"
 #include "platform/MessageBoxes.h"
 #include "speech/ReadingControls.h"
+#include "speech/ReadingHighlight.h"
 #include "speech/SpeechSynth.h"
 #include "text/TextBackup.h"
 #include "text/TextContent.h"
 
 #include <QComboBox>
 #include <QLabel>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyle>
 
-void OnReadClicked(const ReadingControls &controls, SpeechSynth &speech) {
-    if (IsContentEmpty(*controls.文本)) {
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+const QString ReadingText = QStringLiteral("正在朗读中……");
+
+QIcon PauseIcon(const ReadingControls &controls) {
+    return controls.暂停->style()->standardIcon(QStyle::SP_MediaPause);
+}
+
+QIcon ResumeIcon(const ReadingControls &controls) {
+    return controls.暂停->style()->standardIcon(QStyle::SP_MediaPlay);
+}
+
+void ShowPauseCaption(const ReadingControls &controls, bool paused) {
+    controls.暂停->SetCaption(paused ? ResumeCaption : PauseCaption,
+                              paused ? ResumeIcon(controls) : PauseIcon(controls));
+    controls.暂停->setToolTip((paused ? ResumeCaption : PauseCaption) + QStringLiteral("（F6）"));
+}
+
+// Back to the idle state, as after 停止, with `status` on the status line.
+void ReturnToIdle(const ReadingControls &controls, const QString &status) {
+    controls.标签1->setText(status);
+    controls.朗读->setEnabled(true);
+    controls.停止->setEnabled(false);
+    ShowPauseCaption(controls, false);
+    controls.暂停->setEnabled(false);
+    controls.highlight->End();
+}
+
+// Reads the box's characters [from, to), framed by the opening and closing sentences, and
+// stores the whole content as the backup, as 开始朗读 always has.
+void ReadPart(const ReadingControls &controls, SpeechSynth &speech, qsizetype from, qsizetype to) {
+    const QString content = ContentOf(*controls.文本);
+    from = std::clamp<qsizetype>(from, 0, content.size());
+    to = std::clamp<qsizetype>(to, from, content.size());
+    if (from == to) {
         MessageBoxes::Show(controls.window, QStringLiteral("请输入需要朗读的内容！"),
                            QStringLiteral("QVt"), MessageBoxes::OkOnly);
     } else {
@@ -23,28 +63,124 @@ void OnReadClicked(const ReadingControls &controls, SpeechSynth &speech) {
             return;
         }
         speech.SelectVoice(controls.助手->currentText());
-        speech.Speak(0, OpeningSentence + ContentOf(*controls.文本) + ClosingSentence);
-        controls.标签1->setText(QStringLiteral("正在朗读中……"));
+        // The whole text is passed as it stands, not rebuilt from a copy of its part.
+        const QString part =
+            from == 0 && to == content.size() ? content : content.sliced(from, to - from);
+        speech.Speak(0, OpeningSentence + part + ClosingSentence);
+        controls.highlight->Begin(OpeningSentence.size(), from, to - from);
+        controls.标签1->setText(ReadingText);
         controls.停止->setEnabled(true);
         controls.朗读->setEnabled(false);
+        ShowPauseCaption(controls, false);
+        controls.暂停->setEnabled(true);
     }
-    SaveTextBackupInBackground(ContentOf(*controls.文本));
+    SaveTextBackupInBackground(content);
+}
+
+bool IsReading(const ReadingControls &controls) {
+    return !controls.朗读->isEnabled() && controls.停止->isEnabled();
+}
+
+} // namespace
+
+void PrepareReadingButtons(const ReadingControls &controls) {
+    controls.朗读->setToolTip(QStringLiteral("朗读全部内容（F5：有选中的文字时只朗读选中的文字）"));
+    controls.停止->setToolTip(QStringLiteral("停止朗读（F7）"));
+    ShowPauseCaption(controls, false);
+    controls.暂停->setEnabled(false);
+}
+
+void OnReadClicked(const ReadingControls &controls, SpeechSynth &speech) {
+    ReadPart(controls, speech, 0, std::numeric_limits<qsizetype>::max());
 }
 
 void OnStopClicked(const ReadingControls &controls, SpeechSynth &speech) {
     speech.Stop();
-    controls.标签1->setText(QStringLiteral("朗读已终止！"));
-    controls.朗读->setEnabled(true);
-    controls.停止->setEnabled(false);
+    ReturnToIdle(controls, QStringLiteral("朗读已终止！"));
+}
+
+void OnPauseClicked(const ReadingControls &controls, SpeechSynth &speech) {
+    if (!IsReading(controls))
+        return;
+    const bool pausing = controls.暂停->Caption() == PauseCaption;
+    if (pausing)
+        speech.Pause();
+    else
+        speech.Resume();
+    ShowPauseCaption(controls, pausing);
+    controls.标签1->setText(pausing ? QStringLiteral("朗读已暂停") : ReadingText);
+}
+
+void OnTextContextMenuRequested(const ReadingControls &controls, SpeechSynth &speech,
+                                const QPoint &position) {
+    QMenu *menu = controls.文本->createStandardContextMenu(position);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->addSeparator();
+    const bool idle = controls.朗读->isEnabled();
+    QAction *fromCursor = menu->addAction(QStringLiteral("从光标处朗读"));
+    fromCursor->setEnabled(idle);
+    QObject::connect(fromCursor, &QAction::triggered, controls.文本,
+                     [controls, &speech] { OnReadFromCursorTriggered(controls, speech); });
+    if (controls.文本->textCursor().hasSelection()) {
+        QAction *selection = menu->addAction(QStringLiteral("朗读选中的文字"));
+        selection->setEnabled(idle);
+        QObject::connect(selection, &QAction::triggered, controls.文本,
+                         [controls, &speech] { OnReadSelectionTriggered(controls, speech); });
+    }
+    menu->popup(controls.文本->viewport()->mapToGlobal(position));
+}
+
+void OnReadFromCursorTriggered(const ReadingControls &controls, SpeechSynth &speech) {
+    if (!controls.朗读->isEnabled())
+        return;
+    const QTextCursor cursor = controls.文本->textCursor();
+    // With a selection, from where it starts.
+    ReadPart(controls, speech, cursor.selectionStart(), std::numeric_limits<qsizetype>::max());
+}
+
+void OnReadSelectionTriggered(const ReadingControls &controls, SpeechSynth &speech) {
+    if (!controls.朗读->isEnabled())
+        return;
+    const QTextCursor cursor = controls.文本->textCursor();
+    ReadPart(controls, speech, cursor.selectionStart(), cursor.selectionEnd());
+}
+
+void OnReadKeyPressed(const ReadingControls &controls, SpeechSynth &speech) {
+    if (!controls.朗读->isEnabled())
+        return;
+    if (controls.文本->textCursor().hasSelection())
+        OnReadSelectionTriggered(controls, speech);
+    else
+        OnReadClicked(controls, speech);
+}
+
+void OnPauseKeyPressed(const ReadingControls &controls, SpeechSynth &speech) {
+    if (controls.暂停->isEnabled())
+        OnPauseClicked(controls, speech);
+}
+
+void OnStopKeyPressed(const ReadingControls &controls, SpeechSynth &speech) {
+    if (controls.停止->isEnabled())
+        OnStopClicked(controls, speech);
+}
+
+void OnReadingEvent(const ReadingControls &controls, const ReadingEvent &event) {
+    if (!IsReading(controls))
+        return;
+    switch (event.kind) {
+    case ReadingEvent::Kind::Sentence:
+        controls.highlight->ShowSentence(event.start, event.end);
+        break;
+    case ReadingEvent::Kind::Ended:
+        ReturnToIdle(controls, QStringLiteral("朗读完毕！"));
+        break;
+    }
 }
 
 void OnSoundOutputFailed(const ReadingControls &controls, bool &told) {
     // The failure may come in after the user stopped the reading already.
-    if (controls.停止->isEnabled()) {
-        controls.标签1->setText(QStringLiteral("朗读已终止！"));
-        controls.朗读->setEnabled(true);
-        controls.停止->setEnabled(false);
-    }
+    if (controls.停止->isEnabled())
+        ReturnToIdle(controls, QStringLiteral("朗读已终止！"));
     if (told)
         return;
     told = true;

@@ -1,14 +1,17 @@
 #pragma once
 
+class CompactButton;
 class QComboBox;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 class QSlider;
 class QWidget;
+class ReadingHighlight;
 
 // The main-window controls that reading, speed, status and export work on. The reading
-// state lives only in the enabled flags of 朗读 and 停止.
+// state lives only in the enabled flags of 朗读 and 停止; a paused reading is one whose
+// 暂停 button offers to go on.
 struct ReadingControls {
     QWidget *window;
     QPlainTextEdit *文本;
@@ -17,4 +20,6 @@ struct ReadingControls {
     QPushButton *朗读;
     QPushButton *停止;
     QSlider *速度;
+    CompactButton *暂停 = nullptr;
+    ReadingHighlight *highlight = nullptr;
 };

@@ -1,5 +1,7 @@
 #include "speech/ReadingStatus.h"
 
+#include "platform/CompactButton.h"
+#include "speech/ReadAloud.h"
 #include "speech/ReadingControls.h"
 #include "speech/ReadingSpeed.h"
 #include "text/TextContent.h"
@@ -28,7 +30,8 @@ constexpr StatusRow StatusRows[] = {
 QStringList ReplaceableCaptions(const ReadingControls &controls, StatusTrigger trigger) {
     QStringList captions = {SpeedText(controls.速度->value()), NormalSpeedText};
     if (trigger == StatusTrigger::ContentChanged)
-        captions << QStringLiteral("请输入需要阅读的文字") << QStringLiteral("朗读已终止！");
+        captions << QStringLiteral("请输入需要阅读的文字") << QStringLiteral("朗读已终止！")
+                 << QStringLiteral("朗读完毕！");
     return captions;
 }
 
@@ -38,13 +41,20 @@ bool RowHolds(const ReadingControls &controls, const StatusRow &row) {
            controls.停止->isEnabled() == row.stopEnabled;
 }
 
+// A paused reading is still a reading, and says that it is paused.
+QString StatusOf(const ReadingControls &controls, const StatusRow &row) {
+    if (!row.readEnabled && controls.暂停 && controls.暂停->Caption() == ResumeCaption)
+        return QStringLiteral("朗读已暂停");
+    return QString::fromUtf16(row.status);
+}
+
 } // namespace
 
 void RefreshReadingStatus(const ReadingControls &controls, StatusTrigger trigger) {
     for (const QString &replaceable : ReplaceableCaptions(controls, trigger)) {
         for (const StatusRow &row : StatusRows) {
             if (controls.标签1->text() == replaceable && RowHolds(controls, row))
-                controls.标签1->setText(QString::fromUtf16(row.status));
+                controls.标签1->setText(StatusOf(controls, row));
         }
     }
 }

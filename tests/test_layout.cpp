@@ -4,6 +4,7 @@
 #include "layout/MainLayout.h"
 #include "platform/Browser.h"
 #include "platform/CdTray.h"
+#include "platform/CompactButton.h"
 #include "platform/ProductInfo.h"
 #include "support/PlacementTable.h"
 #include "support/RecordingSpeech.h"
@@ -146,6 +147,13 @@ void LayoutTest::layoutFollowsThePlacementTable() {
     QCOMPARE(w.Outer(), outer);
     VerifyPlacement(w.window, expanded);
     QCOMPARE(w.Control("标签1")->x(), statusLeft);
+    // The pause button says what it is where it has room, and shows its icon where not.
+    const auto *pause = w.window.findChild<CompactButton *>(QStringLiteral("暂停"));
+    QCOMPARE(pause->accessibleName(), QStringLiteral("暂停朗读"));
+    if (outer.width() == MinimumWindowWidth)
+        QVERIFY(pause->ShowsIconOnly() && !pause->icon().isNull());
+    if (outer == QSize(548, 458))
+        QCOMPARE(pause->text(), QStringLiteral("暂停朗读"));
 }
 
 void LayoutTest::firstShowingLaysTheWindowOut() {

@@ -4,6 +4,8 @@
 #include <QTest>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace {
 const char *const PanelUnits[] = {"按钮3", "按钮5", "按钮6", "按钮7", "按钮8", "按钮9", "分组框1"};
 } // namespace
@@ -19,6 +21,7 @@ std::map<QString, QRect> PlacementTable(int w, int cw, int ch, bool expanded) {
         {"按钮2", {cw - 75, 2, 66, 30}},
         {"朗读", {11, ch - 40, 145, 29}},
         {"停止", {170, ch - 40, 145, 29}},
+        {"暂停", {323, ch - 40, std::min(145, cw - 429), 29}},
         {"按钮4", {cw - 105, ch - 40, 92, 29}},
         {"导出", {cw - 105, ch - 70, 92, 20}},
         {"标签3", {10, ch - 70, 92, 20}},
@@ -58,6 +61,16 @@ void VerifyPlacement(const QWidget &window, bool expanded) {
     for (const char *unit : PanelUnits) {
         const QWidget *control = window.findChild<QWidget *>(QString::fromUtf8(unit));
         QVERIFY2(control && control->isHidden() == !expanded, unit);
+    }
+    // The pause button was added to a row that had no room set aside for it.
+    const QWidget *pause = window.findChild<QWidget *>(QStringLiteral("暂停"));
+    QVERIFY(pause && pause->width() > 0);
+    for (const QObject *child : window.children()) {
+        const auto *control = qobject_cast<const QWidget *>(child);
+        if (!control || control == pause || control->isHidden() || control->isWindow())
+            continue;
+        QVERIFY2(!control->geometry().intersects(pause->geometry()),
+                 qPrintable(QStringLiteral("暂停 overlaps %1").arg(control->objectName())));
     }
     const QString caption = window.findChild<QPushButton *>(QStringLiteral("按钮2"))->text();
     QCOMPARE(caption,

@@ -1,0 +1,2 @@
+tovik_add_test(test_reading_follow test_reading_follow.cpp)
+tovik_add_test(test_reading_follow_sound test_reading_follow_sound.cpp SOUND)

@@ -1,0 +1,375 @@
+// Following a reading on the real main window, with the engine behind its interface: the
+// mark on the sentence being heard, its end, pause and resume, reading from the cursor or the
+// selection, and the keys.
+#include "app/MainWindow.h"
+#include "platform/CompactButton.h"
+#include "speech/ReadAloud.h"
+#include "speech/ReadingHighlight.h"
+#include "support/RecordingSpeech.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TempProgramDir.h"
+#include "text/TextBackup.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSlider>
+#include <QTest>
+
+namespace {
+
+const QString Reading = QStringLiteral("正在朗读中……");
+const QString Paused = QStringLiteral("朗读已暂停");
+const QString Finished = QStringLiteral("朗读完毕！");
+const QString Stopped = QStringLiteral("朗读已终止！");
+const QString ClickToRead = QStringLiteral("点击 开始朗读 即可开始朗读内容");
+
+using Range = std::pair<int, int>;
+
+struct Fixture {
+    Fixture() : window(speech) {}
+    TempProgramDir dir;
+    ScriptedDialogs dialogs;
+    RecordingSpeech speech;
+    MainWindow window;
+
+    ReadingHighlight &highlight() { return *window.findChild<ReadingHighlight *>(); }
+    std::optional<Range> marked() { return highlight().Marked(); }
+    QString status() const { return window.标签1->text(); }
+    void click(QPushButton *button) { QTest::mouseClick(button, Qt::LeftButton); }
+    // The spoken text's [start, end) of the content's characters [from, to), as the engine
+    // would report them for a reading of the whole text.
+    void hear(qsizetype from, qsizetype to) {
+        speech.HearSentence(OpeningSentence.size() + from, OpeningSentence.size() + to);
+        QCoreApplication::processEvents();
+    }
+    void setText(const QString &text) { window.文本->setPlainText(text); }
+    bool idle() const { return window.朗读->isEnabled() && !window.停止->isEnabled(); }
+    QMenu *openContextMenu() {
+        Q_EMIT window.文本->customContextMenuRequested(QPoint(10, 10));
+        return qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    }
+    QAction *menuAction(QMenu *menu, const QString &text) {
+        for (QAction *action : menu->actions()) {
+            if (action->text() == text)
+                return action;
+        }
+        return nullptr;
+    }
+    void moveMouseOverWindow() {
+        QMouseEvent move(QEvent::MouseMove, QPointF(2, 2), QPointF(2, 2), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&window, &move);
+    }
+};
+
+const QString Story = QStringLiteral("第一句话。第二句话！\n\n第三句话？结尾没有句号");
+
+} // namespace
+
+class ReadingFollowTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void sentencesOfTheContentAreMarked_data();
+    void sentencesOfTheContentAreMarked();
+    void editsDuringAReadingMoveOrDropTheMark_data();
+    void editsDuringAReadingMoveOrDropTheMark();
+    void theEndReturnsToIdleAndSaysSo();
+    void eventsOfAnEndedReadingAreDropped();
+    void pauseAndResume();
+    void stopDuringAPause();
+    void readFromTheCursorAndTheSelection();
+    void keysReadPauseAndStop();
+    void theMarkIsScrolledIntoViewUntilTheUserScrolls();
+};
+
+void ReadingFollowTest::sentencesOfTheContentAreMarked_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    // The mark, in content positions, or (-1, -1) for none.
+    QTest::addColumn<int>("markStart");
+    QTest::addColumn<int>("markEnd");
+    QTest::newRow("first sentence") << Story << 0 << 5 << 0 << 5;
+    QTest::newRow("blank lines around are left out") << Story << 5 << 12 << 5 << 10;
+    QTest::newRow("last sentence runs into the closing full stop")
+        << Story << 17 << int(Story.size() + 1) << 17 << int(Story.size());
+    QTest::newRow("opening sentence") << Story << -int(OpeningSentence.size()) << 0 << -1 << -1;
+    QTest::newRow("closing sentence")
+        << Story << int(Story.size() + 1) << int(Story.size() + ClosingSentence.size()) << -1 << -1;
+    const QString surrogates = QStringLiteral("𠀀𠀁是古字。𠀂也是。");
+    QTest::newRow("characters outside the BMP") << surrogates << 7 << 12 << 7 << 12;
+    const QString longRun = QString(400, QChar(u'好'));
+    QTest::newRow("a cut long run") << longRun << 0 << 300 << 0 << 300;
+}
+
+void ReadingFollowTest::sentencesOfTheContentAreMarked() {
+    QFETCH(QString, text);
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QFETCH(int, markStart);
+    QFETCH(int, markEnd);
+    Fixture f;
+    f.setText(text);
+    f.click(f.window.朗读);
+    f.hear(0, 5);
+    f.hear(from, to);
+    if (markStart < 0)
+        QVERIFY(!f.marked());
+    else
+        QCOMPARE(f.marked(), std::make_optional(Range(markStart, markEnd)));
+}
+
+void ReadingFollowTest::editsDuringAReadingMoveOrDropTheMark_data() {
+    QTest::addColumn<int>("position");
+    QTest::addColumn<int>("removed");
+    QTest::addColumn<QString>("inserted");
+    QTest::addColumn<int>("markStart");
+    QTest::addColumn<int>("markEnd");
+    // The third sentence "第三句话？" stands at 12..17 of Story.
+    QTest::newRow("typed before") << 0 << 0 << QStringLiteral("新") << 13 << 18;
+    QTest::newRow("deleted before") << 0 << 3 << QString() << 9 << 14;
+    QTest::newRow("typed after") << 20 << 0 << QStringLiteral("新") << 12 << 17;
+    QTest::newRow("typed right at its start") << 12 << 0 << QStringLiteral("新") << 13 << 18;
+    QTest::newRow("typed inside") << 14 << 0 << QStringLiteral("新") << -1 << -1;
+    QTest::newRow("deleted across its start") << 10 << 4 << QString() << -1 << -1;
+}
+
+void ReadingFollowTest::editsDuringAReadingMoveOrDropTheMark() {
+    QFETCH(int, position);
+    QFETCH(int, removed);
+    QFETCH(QString, inserted);
+    QFETCH(int, markStart);
+    QFETCH(int, markEnd);
+    Fixture f;
+    f.setText(Story);
+    f.click(f.window.朗读);
+    const QString spoken = f.speech.lastSpoken;
+    QTextCursor edit(f.window.文本->document());
+    edit.setPosition(position);
+    edit.setPosition(position + removed, QTextCursor::KeepAnchor);
+    edit.insertText(inserted);
+    f.hear(12, 17);
+    if (markStart < 0)
+        QVERIFY(!f.marked());
+    else
+        QCOMPARE(f.marked(), std::make_optional(Range(markStart, markEnd)));
+    // The reading goes on with the text it started with.
+    QCOMPARE(f.speech.lastSpoken, spoken);
+}
+
+void ReadingFollowTest::theEndReturnsToIdleAndSaysSo() {
+    Fixture f;
+    f.setText(Story);
+    f.click(f.window.朗读);
+    f.hear(0, 5);
+    QVERIFY(f.marked());
+    QVERIFY(f.window.暂停->isEnabled());
+    f.speech.EndReading();
+    QCoreApplication::processEvents();
+    QCOMPARE(f.status(), Finished);
+    QVERIFY(f.idle());
+    QVERIFY(!f.window.暂停->isEnabled());
+    QVERIFY(!f.marked());
+    // Like "朗读已终止！": it stays while the mouse moves and gives way to the next edit.
+    f.moveMouseOverWindow();
+    QCOMPARE(f.status(), Finished);
+    f.window.文本->appendPlainText(QStringLiteral("再来一句。"));
+    QCOMPARE(f.status(), ClickToRead);
+    // And a new reading can start at once.
+    f.click(f.window.朗读);
+    QCOMPARE(f.status(), Reading);
+}
+
+void ReadingFollowTest::eventsOfAnEndedReadingAreDropped() {
+    Fixture f;
+    f.setText(Story);
+    f.click(f.window.朗读);
+    // Still on its way to the window when the user stops.
+    f.speech.HearSentence(OpeningSentence.size(), OpeningSentence.size() + 5);
+    f.speech.EndReading();
+    f.click(f.window.停止);
+    QCoreApplication::processEvents();
+    QCOMPARE(f.status(), Stopped);
+    QVERIFY(!f.marked());
+    // Nor does the end of an earlier reading end a new one.
+    f.speech.EndReading();
+    f.click(f.window.朗读);
+    QCoreApplication::processEvents();
+    QCOMPARE(f.status(), Reading);
+    QVERIFY(!f.idle());
+}
+
+void ReadingFollowTest::pauseAndResume() {
+    Fixture f;
+    f.setText(Story);
+    CompactButton *pause = f.window.暂停;
+    QVERIFY(!pause->isEnabled());
+    QCOMPARE(pause->accessibleName(), QStringLiteral("暂停朗读"));
+    f.click(f.window.朗读);
+    f.click(pause);
+    QCOMPARE(f.speech.calls.last(), QStringLiteral("Pause"));
+    QCOMPARE(pause->Caption(), QStringLiteral("继续朗读"));
+    QCOMPARE(pause->accessibleName(), QStringLiteral("继续朗读"));
+    QVERIFY(pause->toolTip().contains(QStringLiteral("F6")));
+    QCOMPARE(f.status(), Paused);
+    // A speed change during the pause, then the mouse: the status still says paused.
+    f.window.速度->setValue(30);
+    QVERIFY(f.speech.rate > 0);
+    f.moveMouseOverWindow();
+    QCOMPARE(f.status(), Paused);
+    f.click(pause);
+    QCOMPARE(f.speech.calls.last(), QStringLiteral("Resume"));
+    QCOMPARE(pause->Caption(), QStringLiteral("暂停朗读"));
+    QCOMPARE(f.status(), Reading);
+}
+
+void ReadingFollowTest::stopDuringAPause() {
+    Fixture f;
+    f.setText(Story);
+    f.click(f.window.朗读);
+    f.click(f.window.暂停);
+    f.click(f.window.停止);
+    QCOMPARE(f.speech.calls.last(), QStringLiteral("Stop"));
+    QCOMPARE(f.status(), Stopped);
+    QVERIFY(f.idle());
+    QVERIFY(!f.window.暂停->isEnabled());
+    QCOMPARE(f.window.暂停->Caption(), QStringLiteral("暂停朗读"));
+}
+
+void ReadingFollowTest::readFromTheCursorAndTheSelection() {
+    Fixture f;
+    f.setText(Story);
+    QTextCursor cursor = f.window.文本->textCursor();
+    cursor.setPosition(5);
+    f.window.文本->setTextCursor(cursor);
+
+    QMenu *menu = f.openContextMenu();
+    QVERIFY(menu);
+    QVERIFY(!f.menuAction(menu, QStringLiteral("朗读选中的文字")));
+    QAction *fromCursor = f.menuAction(menu, QStringLiteral("从光标处朗读"));
+    QVERIFY(fromCursor && fromCursor->isEnabled());
+    fromCursor->trigger();
+    menu->close();
+    QCOMPARE(f.speech.lastSpoken, OpeningSentence + Story.mid(5) + ClosingSentence);
+    QCOMPARE(f.status(), Reading);
+    QVERIFY(!f.idle());
+    QCOMPARE(LoadTextBackup(), Story);
+    // Positions count from the part read: its first sentence is the box's second.
+    f.speech.HearSentence(OpeningSentence.size(), OpeningSentence.size() + 5);
+    QCoreApplication::processEvents();
+    QCOMPARE(f.marked(), std::make_optional(Range(5, 10)));
+
+    // During a reading both entries are there but cannot start another.
+    cursor.setPosition(12);
+    cursor.setPosition(17, QTextCursor::KeepAnchor);
+    f.window.文本->setTextCursor(cursor);
+    menu = f.openContextMenu();
+    QVERIFY(menu);
+    QAction *selection = f.menuAction(menu, QStringLiteral("朗读选中的文字"));
+    QVERIFY(selection && !selection->isEnabled());
+    menu->close();
+
+    f.click(f.window.停止);
+    menu = f.openContextMenu();
+    selection = f.menuAction(menu, QStringLiteral("朗读选中的文字"));
+    QVERIFY(selection && selection->isEnabled());
+    selection->trigger();
+    menu->close();
+    QCOMPARE(f.speech.lastSpoken, OpeningSentence + Story.mid(12, 5) + ClosingSentence);
+    f.speech.HearSentence(OpeningSentence.size(), OpeningSentence.size() + 5);
+    QCoreApplication::processEvents();
+    QCOMPARE(f.marked(), std::make_optional(Range(12, 17)));
+
+    // From the very end there is nothing to read: the empty-text message, no reading.
+    f.click(f.window.停止);
+    cursor.movePosition(QTextCursor::End);
+    f.window.文本->setTextCursor(cursor);
+    const int spoken = int(f.speech.calls.count(QStringLiteral("Speak")));
+    OnReadFromCursorTriggered(f.window.Reading(), f.speech);
+    QCOMPARE(f.dialogs.boxes.last().text, QStringLiteral("请输入需要朗读的内容！"));
+    QCOMPARE(int(f.speech.calls.count(QStringLiteral("Speak"))), spoken);
+    QVERIFY(f.idle());
+}
+
+void ReadingFollowTest::keysReadPauseAndStop() {
+    Fixture f;
+    f.setText(Story);
+    QVERIFY(f.window.朗读->toolTip().contains(QStringLiteral("F5")));
+    QVERIFY(f.window.停止->toolTip().contains(QStringLiteral("F7")));
+    QVERIFY(f.window.暂停->toolTip().contains(QStringLiteral("F6")));
+    f.window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&f.window));
+    f.window.文本->setFocus();
+
+    // F5 without a selection reads everything.
+    QTest::keyClick(f.window.文本, Qt::Key_F5);
+    QCOMPARE(f.speech.lastSpoken, OpeningSentence + Story + ClosingSentence);
+    QTest::keyClick(f.window.文本, Qt::Key_F6);
+    QCOMPARE(f.status(), Paused);
+    QTest::keyClick(f.window.文本, Qt::Key_F6);
+    QCOMPARE(f.status(), Reading);
+    QTest::keyClick(f.window.文本, Qt::Key_F7);
+    QCOMPARE(f.status(), Stopped);
+    QVERIFY(f.idle());
+    // F6 and F7 while idle do nothing.
+    const QStringList calls = f.speech.calls;
+    QTest::keyClick(f.window.文本, Qt::Key_F6);
+    QTest::keyClick(f.window.文本, Qt::Key_F7);
+    QCOMPARE(f.speech.calls, calls);
+
+    // With a selection, F5 reads just that.
+    QTextCursor cursor = f.window.文本->textCursor();
+    cursor.setPosition(0);
+    cursor.setPosition(5, QTextCursor::KeepAnchor);
+    f.window.文本->setTextCursor(cursor);
+    QTest::keyClick(f.window.文本, Qt::Key_F5);
+    QCOMPARE(f.speech.lastSpoken, OpeningSentence + Story.left(5) + ClosingSentence);
+    // A second F5 during the reading starts nothing.
+    const int spoken = int(f.speech.calls.count(QStringLiteral("Speak")));
+    QTest::keyClick(f.window.文本, Qt::Key_F5);
+    QCOMPARE(int(f.speech.calls.count(QStringLiteral("Speak"))), spoken);
+}
+
+void ReadingFollowTest::theMarkIsScrolledIntoViewUntilTheUserScrolls() {
+    Fixture f;
+    QString text;
+    for (int i = 0; i < 300; ++i)
+        text += QStringLiteral("第%1句。\n").arg(i, 3, 10, QChar(u'0'));
+    f.setText(text);
+    f.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.window));
+    QScrollBar *bar = f.window.文本->verticalScrollBar();
+    QCOMPARE(bar->value(), 0);
+    f.click(f.window.朗读);
+    const int sentence = int(text.indexOf(QStringLiteral("第200句")));
+    f.hear(sentence, sentence + 7);
+    QCOMPARE(f.marked(), std::make_optional(Range(sentence, sentence + 6)));
+    QTextCursor shown(f.window.文本->document());
+    shown.setPosition(sentence);
+    const QRect place = f.window.文本->cursorRect(shown);
+    QVERIFY2(place.top() >= 0 && place.bottom() <= f.window.文本->viewport()->height(),
+             qPrintable(QStringLiteral("line at %1").arg(place.top())));
+    QVERIFY(f.highlight().IsFollowing());
+
+    // The user scrolls back to the top: the next sentence is marked but not scrolled to.
+    bar->triggerAction(QAbstractSlider::SliderToMinimum);
+    QCOMPARE(bar->value(), 0);
+    const int later = int(text.indexOf(QStringLiteral("第250句")));
+    f.hear(later, later + 7);
+    QCOMPARE(f.marked(), std::make_optional(Range(later, later + 6)));
+    QCOMPARE(bar->value(), 0);
+    // The next reading follows again.
+    f.click(f.window.停止);
+    f.click(f.window.朗读);
+    f.hear(later, later + 7);
+    QVERIFY(bar->value() > 0);
+}
+
+QTEST_MAIN(ReadingFollowTest)
+#include "test_reading_follow.moc"

@@ -1,0 +1,171 @@
+// Following a reading with the real engine and a real sound server: the sentences are
+// announced in order as they are heard, a pause silences the sink and a resume goes on
+// where it stopped, and the end is reported once the last sample has played.
+#include "app/MainWindow.h"
+#include "platform/CompactButton.h"
+#include "speech/ReadingHighlight.h"
+#include "speech/SentenceSplitter.h"
+#include "speech/SpeechSynth.h"
+#include "support/ScriptedDialogs.h"
+#include "support/SinkRecorder.h"
+#include "support/TempProgramDir.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+const QString Finished = QStringLiteral("朗读完毕！");
+
+struct Fixture {
+    Fixture() : speech(SpeechSynth::Create()), window(*speech) {}
+    ~Fixture() { speech->Destroy(); }
+    TempProgramDir dir;
+    ScriptedDialogs dialogs;
+    std::unique_ptr<SpeechSynth> speech;
+    MainWindow window;
+};
+
+// Notes every new mark the window sets while it lives.
+class MarkLog {
+public:
+    explicit MarkLog(MainWindow &window) : highlight_(*window.findChild<ReadingHighlight *>()) {
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            const auto mark = highlight_.Marked();
+            if (mark && (marks.isEmpty() || marks.last() != mark->first))
+                marks.append(mark->first);
+        });
+        timer_.start(2);
+    }
+    QList<int> marks;
+
+private:
+    ReadingHighlight &highlight_;
+    QTimer timer_;
+};
+
+// Where each sentence of `text` starts, blanks before it left out.
+QList<int> SentenceStarts(const QString &text) {
+    QList<int> starts;
+    SentenceSplitter pieces(text);
+    qsizetype start = 0;
+    qsizetype end = 0;
+    while (pieces.Next(start, end)) {
+        while (start < end && text.at(start).isSpace())
+            ++start;
+        if (start < end)
+            starts.append(int(start));
+    }
+    return starts;
+}
+
+} // namespace
+
+class ReadingFollowSoundTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init() {
+        if (SinkRecorder::SinkName().isEmpty())
+            QSKIP("no private sound server (run under scripts/test-env)");
+    }
+    void sentencesAreAnnouncedInOrderAndTheEndAfterTheLastSample();
+    void positionsCountCharactersOfTheSpokenText();
+    void pauseSilencesAndResumeGoesOnWhereItStopped();
+};
+
+void ReadingFollowSoundTest::sentencesAreAnnouncedInOrderAndTheEndAfterTheLastSample() {
+    Fixture f;
+    SinkRecorder recorder;
+    QVERIFY(recorder.Start());
+    const QString text = QStringLiteral("春天来了。\n\n𠀀字很少见！小鸟在唱歌");
+    f.window.文本->setPlainText(text);
+    MarkLog log(f.window);
+    QTest::mouseClick(f.window.朗读, Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(f.window.标签1->text(), Finished, 60000);
+    const qsizetype atEnd = recorder.SampleCount();
+    QVERIFY(f.window.朗读->isEnabled());
+    QVERIFY(!f.window.停止->isEnabled());
+    QVERIFY(!f.window.暂停->isEnabled());
+    QVERIFY(!f.window.findChild<ReadingHighlight *>()->Marked());
+    QCOMPARE(log.marks, SentenceStarts(text));
+    QTest::qWait(800);
+    recorder.Stop();
+    QVERIFY2(recorder.Rms(0, atEnd) > 0.02, "the reading was not heard");
+    // The closing sentence had played out when the end came, and nothing followed it. The
+    // recorder hears the sink a little late, so its end may lie a little after.
+    const qsizetype soundEnd = recorder.EndOfSound(0);
+    const qsizetype margin = SinkRecorder::Rate * 4 / 10;
+    QVERIFY2(soundEnd <= atEnd + margin && soundEnd >= atEnd - margin,
+             qPrintable(QStringLiteral("sound ended %1 ms from the end's report")
+                            .arg((soundEnd - atEnd) * 1000 / SinkRecorder::Rate)));
+}
+
+void ReadingFollowSoundTest::positionsCountCharactersOfTheSpokenText() {
+    // Straight to the engine: line breaks as CR LF and a character outside the BMP before
+    // the second sentence, which eSpeak NG counts as one character and the text as two units.
+    std::unique_ptr<SpeechSynth> speech = SpeechSynth::Create();
+    speech->Prepare();
+    QObject context;
+    QList<std::pair<qsizetype, qsizetype>> sentences;
+    bool ended = false;
+    speech->SetReadingEventHandler(&context, [&](const ReadingEvent &event) {
+        if (event.kind == ReadingEvent::Kind::Sentence)
+            sentences.append({event.start, event.end});
+        else
+            ended = true;
+    });
+    const QString text = QStringLiteral("第一句。\r\n𠀀第二句！\r\n\r\n第三句");
+    speech->Speak(0, text);
+    QTRY_VERIFY_WITH_TIMEOUT(ended, 60000);
+    speech->SetReadingEventHandler(nullptr, {});
+    speech->Destroy();
+    const QList<std::pair<qsizetype, qsizetype>> expected = {{0, 6}, {6, 16}, {16, 19}};
+    QCOMPARE(sentences, expected);
+    QCOMPARE(text.sliced(6, 3), QStringLiteral("𠀀第"));
+}
+
+void ReadingFollowSoundTest::pauseSilencesAndResumeGoesOnWhereItStopped() {
+    Fixture f;
+    SinkRecorder recorder;
+    QVERIFY(recorder.Start());
+    const QString text = QStringLiteral("今天天气很好，我们一起去公园散步。湖边的柳树长出了新芽。"
+                                        "孩子们在草地上放风筝，笑声传得很远。"
+                                        "傍晚我们沿着小路慢慢走回家。");
+    f.window.文本->setPlainText(text);
+    MarkLog log(f.window);
+    QTest::mouseClick(f.window.朗读, Qt::LeftButton);
+    QVERIFY2(recorder.WaitForSteadyFlow(1.0, 20000), "no audio reached the sink");
+    // Into the content, past the opening sentence.
+    QTRY_VERIFY_WITH_TIMEOUT(!log.marks.isEmpty(), 20000);
+    QTest::qWait(700);
+
+    QTest::mouseClick(f.window.暂停, Qt::LeftButton);
+    const qsizetype atPause = recorder.SampleCount();
+    QCOMPARE(f.window.标签1->text(), QStringLiteral("朗读已暂停"));
+    QTest::qWait(1200);
+    const qsizetype beforeResume = recorder.SampleCount();
+    const QList<int> marksWhilePaused = log.marks;
+    // Allowing for the recorder's own delay, the sink is silent through the pause.
+    const double pausedRms = recorder.Rms(atPause + SinkRecorder::Rate / 4, beforeResume);
+    QVERIFY2(pausedRms < 0.003, qPrintable(QString::number(pausedRms)));
+
+    QTest::mouseClick(f.window.暂停, Qt::LeftButton);
+    QCOMPARE(f.window.标签1->text(), QStringLiteral("正在朗读中……"));
+    QTest::qWait(1500);
+    const qsizetype afterResume = recorder.SampleCount();
+    const double resumedRms = recorder.Rms(beforeResume, afterResume);
+    QVERIFY2(resumedRms > 0.01, qPrintable(QString::number(resumedRms)));
+
+    QTRY_COMPARE_WITH_TIMEOUT(f.window.标签1->text(), Finished, 60000);
+    recorder.Stop();
+    // Every sentence once, in order: none said twice or left out across the pause.
+    QCOMPARE(log.marks, SentenceStarts(text));
+    QVERIFY(marksWhilePaused.size() < log.marks.size());
+}
+
+QTEST_MAIN(ReadingFollowSoundTest)
+#include "test_reading_follow_sound.moc"
