@@ -7,6 +7,9 @@
 #include "settings/SettingsWindow.h"
 #include "settings/SkinCatalogue.h"
 #include "settings/Skins.h"
+#include "speech/HighlightColour.h"
+#include "speech/ReadAloud.h"
+#include "speech/ReadingHighlight.h"
 #include "support/RecordingSpeech.h"
 #include "support/TempProgramDir.h"
 
@@ -300,6 +303,8 @@ private Q_SLOTS:
     void anEmptyResourceBringsBackThePlatformLook();
     void aResourceThatIsNoSkinChangesNothing();
     void screenshotsOfBothWindowsDifferFromSkinToSkin();
+    void theSentenceBeingHeardStandsOutAndReadsInEverySkin_data();
+    void theSentenceBeingHeardStandsOutAndReadsInEverySkin();
 };
 
 void SkinsTest::init() {
@@ -556,6 +561,60 @@ void SkinsTest::screenshotsOfBothWindowsDifferFromSkinToSkin() {
         }
     }
     settings->close();
+}
+
+void SkinsTest::theSentenceBeingHeardStandsOutAndReadsInEverySkin_data() {
+    everyResourceIsASkinThatCanBeFoundAgain_data();
+}
+
+void SkinsTest::theSentenceBeingHeardStandsOutAndReadsInEverySkin() {
+    QFETCH(int, number);
+    TempProgramDir dir;
+    RecordingSpeech speech;
+    // The window attaches the stored skin as it starts; this one comes after.
+    MainWindow main(speech);
+    AttachNumber(number);
+    const QString sentence = QStringLiteral("这一句正在朗读。");
+    main.文本->setPlainText(sentence + QStringLiteral("\n下一句还没有读到。"));
+    main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    QTest::mouseClick(main.朗读, Qt::LeftButton);
+    speech.HearSentence(OpeningSentence.size(), OpeningSentence.size() + sentence.size());
+    QCoreApplication::processEvents();
+    QVERIFY(main.findChild<ReadingHighlight *>()->Marked());
+
+    const QPalette &palette = main.文本->palette();
+    const QColor text = palette.color(QPalette::Text);
+    const QColor base = palette.color(QPalette::Base);
+    const QColor mark =
+        ReadingHighlightColour(QApplication::palette().color(QPalette::Highlight), text, base);
+    QVERIFY2(ContrastRatio(text, mark) >= 4.5,
+             qPrintable(QStringLiteral("%1 on %2").arg(text.name(), mark.name())));
+
+    // On screen: the first line carries the mark's colour, the second line the box's own
+    // background, which is the colour the contrast was worked out against.
+    const QImage shot =
+        main.文本->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QTextCursor first(main.文本->document());
+    const QRect firstLine = main.文本->cursorRect(first);
+    first.setPosition(int(sentence.size()) + 1);
+    const QRect secondLine = main.文本->cursorRect(first);
+    auto share = [&](const QRect &line, const QColor &colour) {
+        int hits = 0;
+        int all = 0;
+        for (int x = line.left() + 2; x < line.left() + 80 && x < shot.width(); ++x) {
+            for (int y = line.top(); y <= line.bottom() && y < shot.height(); ++y) {
+                ++all;
+                hits += QColor(shot.pixel(x, y)) == colour;
+            }
+        }
+        return all ? double(hits) / all : 0.0;
+    };
+    QVERIFY2(share(firstLine, mark) > 0.3, qPrintable(mark.name()));
+    QVERIFY2(share(secondLine, base) > 0.3, qPrintable(base.name()));
+    QVERIFY(share(secondLine, mark) < 0.05);
+    if (number % 8 == 0)
+        SaveShot(main.grab().toImage(), QStringLiteral("reading-mark-%1.png").arg(number));
 }
 
 QTEST_MAIN(SkinsTest)
