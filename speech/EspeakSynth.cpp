@@ -509,10 +509,13 @@ void EspeakSynth::Read(const QString &text, quint64 generation) {
     std::deque<SentenceStart> unheard;
     sink.onProgress = [&] {
         const qint64 played = sink.PlayedFrames();
+        const auto now = std::chrono::steady_clock::now();
         while (!unheard.empty() && unheard.front().frame <= played) {
             const SentenceStart &sentence = unheard.front();
-            PostReadingEvent(generation,
-                             {ReadingEvent::Kind::Sentence, sentence.start, sentence.end});
+            const auto since = std::chrono::microseconds((played - sentence.frame) * 1'000'000 /
+                                                         std::max(sampleRate_, 1));
+            PostReadingEvent(generation, {ReadingEvent::Kind::Sentence, sentence.start,
+                                          sentence.end, now - since});
             unheard.pop_front();
         }
     };

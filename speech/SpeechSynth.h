@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <atomic>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -46,6 +47,8 @@ struct ReadingEvent {
     Kind kind = Kind::Sentence;
     qsizetype start = 0;
     qsizetype end = 0;
+    // When the sound device played the sentence's first sample, by its own account.
+    std::chrono::steady_clock::time_point heardAt{};
 };
 
 // The speech engine as the program uses it: one instance for the whole run.

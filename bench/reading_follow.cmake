@@ -1,0 +1,2 @@
+add_executable(bench_reading_follow bench_reading_follow.cpp)
+target_link_libraries(bench_reading_follow PRIVATE toviktestsupport)
