@@ -106,12 +106,12 @@ int OnSamples(short *samples, int count, espeak_EVENT *) {
     return 0;
 }
 
-void Synthesise(QStringView piece, SampleOutput &output) {
+void Synthesise(QStringView piece, SampleOutput &output, bool pauseAfter = true) {
     const QByteArray utf8 = piece.toUtf8();
     activeOutput = &output;
     // espeakENDPAUSE keeps the pause after each sentence that a whole text would have had.
     espeak_Synth(utf8.constData(), size_t(utf8.size()) + 1, 0, POS_CHARACTER, 0,
-                 espeakCHARS_UTF8 | espeakENDPAUSE, nullptr, nullptr);
+                 espeakCHARS_UTF8 | (pauseAfter ? espeakENDPAUSE : 0), nullptr, nullptr);
     activeOutput = nullptr;
 }
 
@@ -521,12 +521,23 @@ void EspeakSynth::Read(const QString &text, quint64 generation) {
     };
     PlaybackOutput output(sink, cancelled);
     SentenceSplitter pieces(text);
-    qsizetype start = 0;
-    qsizetype end = 0;
-    while (!cancelled() && !output.failed && pieces.Next(start, end)) {
+    // One sentence ahead, so that the last one is known: the pause after it would only
+    // hold back the end of the reading.
+    auto nextSpoken = [&](qsizetype &start, qsizetype &end) {
+        while (pieces.Next(start, end)) {
+            if (!SentenceSplitter::IsBlank(QStringView(text).sliced(start, end - start)))
+                return true;
+        }
+        return false;
+    };
+    qsizetype nextStart = 0;
+    qsizetype nextEnd = 0;
+    bool more = nextSpoken(nextStart, nextEnd);
+    while (!cancelled() && !output.failed && more) {
+        const qsizetype start = nextStart;
+        const qsizetype end = nextEnd;
+        more = nextSpoken(nextStart, nextEnd);
         const QStringView piece = QStringView(text).sliced(start, end - start);
-        if (SentenceSplitter::IsBlank(piece))
-            continue;
         // Opened only once there is something to say, and so never for a blank text.
         if (!sink.IsOpen() && !sink.Open(unsigned(sampleRate_))) {
             ReportOutputFailure();
@@ -534,7 +545,7 @@ void EspeakSynth::Read(const QString &text, quint64 generation) {
         }
         ApplyRate();
         unheard.push_back({sink.WrittenFrames(), start, end});
-        Synthesise(EngineText(piece), output);
+        Synthesise(EngineText(piece), output, more);
     }
     // A device that fails on its own is gone (a sound server that quit); one that fails
     // because of a stop request is not.

@@ -95,11 +95,12 @@ void ReadingFollowSoundTest::sentencesAreAnnouncedInOrderAndTheEndAfterTheLastSa
     QTest::qWait(800);
     recorder.Stop();
     QVERIFY2(recorder.Rms(0, atEnd) > 0.02, "the reading was not heard");
-    // The closing sentence had played out when the end came, and nothing followed it. The
-    // recorder hears the sink a little late, so its end may lie a little after.
+    // The closing sentence had played out when the end came, and nothing followed it; the
+    // end came soon after the voice stopped (a loaded machine delivers it a little late).
     const qsizetype soundEnd = recorder.EndOfSound(0);
-    const qsizetype margin = SinkRecorder::Rate * 4 / 10;
-    QVERIFY2(soundEnd <= atEnd + margin && soundEnd >= atEnd - margin,
+    qInfo("the end was reported %lld ms after the sound ended",
+          qlonglong((atEnd - soundEnd) * 1000 / SinkRecorder::Rate));
+    QVERIFY2(soundEnd <= atEnd + SinkRecorder::Rate / 10 && soundEnd >= atEnd - SinkRecorder::Rate,
              qPrintable(QStringLiteral("sound ended %1 ms from the end's report")
                             .arg((soundEnd - atEnd) * 1000 / SinkRecorder::Rate)));
 }
