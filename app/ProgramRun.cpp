@@ -2,6 +2,7 @@
 
 #include "app/GlobalState.h"
 #include "app/MainWindow.h"
+#include "app/ReadingService.h"
 #include "platform/Mixer.h"
 
 #include <QApplication>
@@ -13,7 +14,8 @@ namespace {
 Q_LOGGING_CATEGORY(startupLog, "tovik.startup", QtWarningMsg)
 }
 
-int RunProgram(QApplication &application, const std::function<void(MainWindow &)> &beforeShow) {
+int RunProgram(QApplication &application, const std::function<void(MainWindow &)> &beforeShow,
+               const QString &firstRequest) {
     Mixers::OpenAheadOfTime();
     InitGlobalState();
     {
@@ -22,8 +24,13 @@ int RunProgram(QApplication &application, const std::function<void(MainWindow &)
         QObject::connect(window, &QObject::destroyed, &application, &QCoreApplication::quit);
         if (beforeShow)
             beforeShow(*window);
+        // Dies with the window; a second copy of the program serves nothing.
+        auto *service = new ReadingService(*window);
+        service->Publish();
         window->show();
         qCInfo(startupLog) << "main window shown";
+        if (!firstRequest.isEmpty())
+            QMetaObject::invokeMethod(service, qPrintable(firstRequest), Qt::QueuedConnection);
         application.exec();
     }
     ReleaseGlobalState();

@@ -1,15 +1,37 @@
 #include "app/ProgramIdentity.h"
 #include "app/ProgramRun.h"
+#include "app/RemoteCommand.h"
 #include "app/Translations.h"
 #include "platform/FontWarmUp.h"
 
 #include <QApplication>
+
+#include <cstdio>
 
 int main(int argc, char *argv[]) {
     FontWarmUp fonts;
     QApplication application(argc, argv);
     fonts.Finish();
     SetProgramIdentity();
+    const RemoteRequest request = ParseCommandLine(application.arguments());
+    switch (request) {
+    case RemoteRequest::None:
+        break;
+    case RemoteRequest::Help:
+        std::fputs(qPrintable(UsageText()), stdout);
+        return 0;
+    case RemoteRequest::Unknown:
+        std::fputs(qPrintable(UsageText()), stderr);
+        return 2;
+    default:
+        if (SendToRunningProgram(request))
+            return 0;
+        // Nothing runs: there is nothing to pause or stop, but a text to read starts the
+        // program, which then reads it.
+        if (!StartsProgram(request))
+            return 0;
+        break;
+    }
     InstallChineseTranslations(application);
-    return RunProgram(application);
+    return RunProgram(application, {}, MethodOf(request));
 }

@@ -28,7 +28,9 @@ if(NOT result EQUAL 0 OR NOT reading STREQUAL "yin2hang2\n")
     message(FATAL_ERROR "installed tovik-reading printed '${reading}' (${result})")
 endif()
 file(READ "${PREFIX}/share/applications/tovik.desktop" entry)
-foreach(line "Name[zh_CN]=Tovik朗读助手" "Exec=tovik" "Icon=tovik" "Type=Application")
+foreach(line "Name[zh_CN]=Tovik朗读助手" "Exec=tovik" "Icon=tovik" "Type=Application"
+             "Actions=read-selection;read-clipboard;" "Name=朗读选中的文字"
+             "Exec=tovik --read-selection" "Name=朗读剪贴板" "Exec=tovik --read-clipboard")
     string(FIND "${entry}" "${line}" at)
     if(at EQUAL -1)
         message(FATAL_ERROR "desktop entry lacks ${line}")

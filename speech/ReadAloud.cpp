@@ -46,6 +46,14 @@ void ReturnToIdle(const ReadingControls &controls, const QString &status) {
     controls.highlight->End();
 }
 
+void EnterReadingState(const ReadingControls &controls) {
+    controls.标签1->setText(ReadingText);
+    controls.停止->setEnabled(true);
+    controls.朗读->setEnabled(false);
+    ShowPauseCaption(controls, false);
+    controls.暂停->setEnabled(true);
+}
+
 // Reads the box's characters [from, to), framed by the opening and closing sentences, and
 // stores the whole content as the backup, as 开始朗读 always has.
 void ReadPart(const ReadingControls &controls, SpeechSynth &speech, qsizetype from, qsizetype to) {
@@ -68,11 +76,7 @@ void ReadPart(const ReadingControls &controls, SpeechSynth &speech, qsizetype fr
             from == 0 && to == content.size() ? content : content.sliced(from, to - from);
         speech.Speak(0, OpeningSentence + part + ClosingSentence);
         controls.highlight->Begin(OpeningSentence.size(), from, to - from);
-        controls.标签1->setText(ReadingText);
-        controls.停止->setEnabled(true);
-        controls.朗读->setEnabled(false);
-        ShowPauseCaption(controls, false);
-        controls.暂停->setEnabled(true);
+        EnterReadingState(controls);
     }
     SaveTextBackupInBackground(content);
 }
@@ -162,6 +166,32 @@ void OnPauseKeyPressed(const ReadingControls &controls, SpeechSynth &speech) {
 void OnStopKeyPressed(const ReadingControls &controls, SpeechSynth &speech) {
     if (controls.停止->isEnabled())
         OnStopClicked(controls, speech);
+}
+
+void OnOutsideTextRequested(const ReadingControls &controls, SpeechSynth &speech,
+                            const QString &text) {
+    if (text.isEmpty()) {
+        MessageBoxes::Show(controls.window, QStringLiteral("请输入需要朗读的内容！"),
+                           QStringLiteral("QVt"), MessageBoxes::OkOnly);
+        return;
+    }
+    if (controls.助手->currentIndex() == -1) {
+        MessageBoxes::Show(controls.window, QStringLiteral("请选择朗读助手"), QString(),
+                           MessageBoxes::OkOnly);
+        return;
+    }
+    speech.SelectVoice(controls.助手->currentText());
+    speech.Speak(0, OpeningSentence + text + ClosingSentence);
+    // Nothing of the box is being read, so nothing in it is marked.
+    controls.highlight->End();
+    EnterReadingState(controls);
+}
+
+QString ReadingStateName(const ReadingControls &controls) {
+    if (!IsReading(controls))
+        return QStringLiteral("idle");
+    return controls.暂停->Caption() == ResumeCaption ? QStringLiteral("paused")
+                                                     : QStringLiteral("reading");
 }
 
 void OnReadingEvent(const ReadingControls &controls, const ReadingEvent &event) {

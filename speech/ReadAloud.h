@@ -28,6 +28,12 @@ void OnReadSelectionTriggered(const ReadingControls &controls, SpeechSynth &spee
 void OnReadKeyPressed(const ReadingControls &controls, SpeechSynth &speech);
 void OnPauseKeyPressed(const ReadingControls &controls, SpeechSynth &speech);
 void OnStopKeyPressed(const ReadingControls &controls, SpeechSynth &speech);
+// A text from outside the box (another program's selection, the clipboard) is read with the
+// same framing, status and buttons; the box and the backup are left as they are.
+void OnOutsideTextRequested(const ReadingControls &controls, SpeechSynth &speech,
+                            const QString &text);
+// "idle", "reading" or "paused", as the buttons show it.
+QString ReadingStateName(const ReadingControls &controls);
 // What the engine tells of the reading in progress: the sentence now heard, or its end.
 void OnReadingEvent(const ReadingControls &controls, const ReadingEvent &event);
 // The engine found no sound output to read to: the reading is over, and the first time

@@ -86,6 +86,7 @@ private Q_SLOTS:
     void readFromTheCursorAndTheSelection();
     void keysReadPauseAndStop();
     void theMarkIsScrolledIntoViewUntilTheUserScrolls();
+    void aTextFromOutsideIsReadWithoutTouchingTheBox();
 };
 
 void ReadingFollowTest::sentencesOfTheContentAreMarked_data() {
@@ -369,6 +370,39 @@ void ReadingFollowTest::theMarkIsScrolledIntoViewUntilTheUserScrolls() {
     f.click(f.window.朗读);
     f.hear(later, later + 7);
     QVERIFY(bar->value() > 0);
+}
+
+void ReadingFollowTest::aTextFromOutsideIsReadWithoutTouchingTheBox() {
+    Fixture f;
+    f.setText(Story);
+    f.click(f.window.朗读);
+    f.click(f.window.停止);
+    QCOMPARE(LoadTextBackup(), Story);
+    const QString outside = QStringLiteral("别的程序里选中的一句话。");
+    OnOutsideTextRequested(f.window.Reading(), f.speech, outside);
+    QCOMPARE(f.speech.lastSpoken, OpeningSentence + outside + ClosingSentence);
+    QCOMPARE(ReadingStateName(f.window.Reading()), QStringLiteral("reading"));
+    QCOMPARE(f.status(), Reading);
+    QVERIFY(f.window.暂停->isEnabled());
+    // Its sentences mark nothing in the box, whose text and backup stay as they were.
+    f.speech.HearSentence(OpeningSentence.size(), OpeningSentence.size() + 5);
+    QCoreApplication::processEvents();
+    QVERIFY(!f.marked());
+    QCOMPARE(f.window.文本->toPlainText(), Story);
+    f.window.文本->setPlainText(QStringLiteral("改过的内容"));
+    QCOMPARE(LoadTextBackup(), Story);
+    f.click(f.window.暂停);
+    QCOMPARE(ReadingStateName(f.window.Reading()), QStringLiteral("paused"));
+    f.speech.EndReading();
+    QCoreApplication::processEvents();
+    QCOMPARE(ReadingStateName(f.window.Reading()), QStringLiteral("idle"));
+
+    // Nothing to read: the empty box's message, and no reading.
+    const int spoken = int(f.speech.calls.count(QStringLiteral("Speak")));
+    OnOutsideTextRequested(f.window.Reading(), f.speech, QString());
+    QCOMPARE(f.dialogs.boxes.last().text, QStringLiteral("请输入需要朗读的内容！"));
+    QCOMPARE(f.dialogs.boxes.last().title, QStringLiteral("QVt"));
+    QCOMPARE(int(f.speech.calls.count(QStringLiteral("Speak"))), spoken);
 }
 
 QTEST_MAIN(ReadingFollowTest)

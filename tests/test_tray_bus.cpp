@@ -3,48 +3,12 @@
 // is up. The window puts its icon back when it does, and asks the bus nothing meanwhile.
 #include "app/MainWindow.h"
 #include "platform/TrayNotify.h"
+#include "support/PrivateBus.h"
 #include "support/RecordingSpeech.h"
 #include "support/TempProgramDir.h"
 
 #include <QDBusConnection>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QTest>
-
-namespace {
-
-class PrivateBus {
-public:
-    ~PrivateBus() {
-        for (QProcess *process : {&monitor_, &daemon_}) {
-            process->kill();
-            process->waitForFinished(3000);
-        }
-    }
-    // Starts the bus and a monitor of every message on it; empty when it does not start.
-    QString Start() {
-        daemon_.start(QStringLiteral("dbus-daemon"),
-                      {QStringLiteral("--session"), QStringLiteral("--nofork"),
-                       QStringLiteral("--print-address=1")});
-        if (!daemon_.waitForStarted(5000) || !daemon_.waitForReadyRead(5000))
-            return {};
-        address_ = QString::fromUtf8(daemon_.readLine()).trimmed();
-        monitor_.start(QStringLiteral("dbus-monitor"),
-                       {QStringLiteral("--address"), address_, QStringLiteral("--monitor")});
-        if (!monitor_.waitForStarted(5000) || !monitor_.waitForReadyRead(5000))
-            return {};
-        return address_;
-    }
-    // What the monitor has seen since the last call.
-    QString Seen() { return QString::fromUtf8(monitor_.readAll()); }
-
-private:
-    QProcess daemon_;
-    QProcess monitor_;
-    QString address_;
-};
-
-} // namespace
 
 class TrayBusTest : public QObject {
     Q_OBJECT
@@ -58,8 +22,7 @@ private:
 };
 
 void TrayBusTest::initTestCase() {
-    if (QStandardPaths::findExecutable(QStringLiteral("dbus-daemon")).isEmpty() ||
-        QStandardPaths::findExecutable(QStringLiteral("dbus-monitor")).isEmpty())
+    if (!PrivateBus::Available())
         QSKIP("the D-Bus daemon is not installed");
     address_ = bus_.Start();
     QVERIFY2(!address_.isEmpty(), "the private session bus did not start");

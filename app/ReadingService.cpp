@@ -1,0 +1,91 @@
+#include "app/ReadingService.h"
+
+#include "app/MainWindow.h"
+#include "platform/DBusLimits.h"
+#include "speech/ReadAloud.h"
+
+#include <QClipboard>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QGuiApplication>
+
+namespace {
+
+bool ExceedsBytes(const QString &text, qint64 limit) {
+    // A UTF-16 unit is at most three bytes of UTF-8: most texts need no conversion to tell.
+    if (text.size() * 3 <= limit)
+        return false;
+    return text.toUtf8().size() > limit;
+}
+
+} // namespace
+
+ReadingService::ReadingService(MainWindow &window) : QObject(&window), window_(window) {}
+
+bool ReadingService::Publish() {
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected() || !bus.interface())
+        return false;
+    AllowLargeMessages(bus);
+    const auto reply = bus.interface()->registerService(
+        QString::fromLatin1(ServiceName), QDBusConnectionInterface::DontQueueService,
+        QDBusConnectionInterface::DontAllowReplacement);
+    if (!reply.isValid() || reply.value() != QDBusConnectionInterface::ServiceRegistered)
+        return false;
+    return bus.registerObject(QString::fromLatin1(ObjectPath), this,
+                              QDBusConnection::ExportScriptableSlots |
+                                  QDBusConnection::ExportScriptableProperties);
+}
+
+QString ReadingService::State() const {
+    return ReadingStateName(window_.Reading());
+}
+
+// Each request is answered at once and carried out from the event loop: a message box it may
+// show must not keep the caller waiting for its reply.
+void ReadingService::ReadText(const QString &text) {
+    if (calledFromDBus() && ExceedsBytes(text, MaximumTextBytes)) {
+        sendErrorReply(QStringLiteral("org.example.tovik.Error.TextTooLarge"),
+                       QStringLiteral("文字超过 100 MB，未朗读。"));
+        return;
+    }
+    QMetaObject::invokeMethod(
+        this, [this, text] { OnOutsideTextRequested(window_.Reading(), window_.Speech(), text); },
+        Qt::QueuedConnection);
+}
+
+void ReadingService::ReadSelection() {
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            // X11 has a selection of its own; elsewhere the clipboard stands in for it.
+            const QClipboard *clipboard = QGuiApplication::clipboard();
+            const QClipboard::Mode mode =
+                clipboard->supportsSelection() ? QClipboard::Selection : QClipboard::Clipboard;
+            OnOutsideTextRequested(window_.Reading(), window_.Speech(), clipboard->text(mode));
+        },
+        Qt::QueuedConnection);
+}
+
+void ReadingService::ReadClipboard() {
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            OnOutsideTextRequested(window_.Reading(), window_.Speech(),
+                                   QGuiApplication::clipboard()->text(QClipboard::Clipboard));
+        },
+        Qt::QueuedConnection);
+}
+
+void ReadingService::PauseOrResume() {
+    QMetaObject::invokeMethod(
+        this, [this] { OnPauseKeyPressed(window_.Reading(), window_.Speech()); },
+        Qt::QueuedConnection);
+}
+
+void ReadingService::Stop() {
+    QMetaObject::invokeMethod(
+        this, [this] { OnStopKeyPressed(window_.Reading(), window_.Speech()); },
+        Qt::QueuedConnection);
+}

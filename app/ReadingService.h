@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QDBusContext>
+#include <QObject>
+#include <QString>
+
+class MainWindow;
+
+// The running program's reading on the user's session bus, so that a key bound on the
+// desktop (through `tovik --read-selection` and the like) or any other program can have a
+// text read: service org.example.tovik, object /, interface org.example.tovik.
+class ReadingService : public QObject, protected QDBusContext {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.example.tovik")
+    Q_PROPERTY(QString State READ State)
+public:
+    static constexpr char ServiceName[] = "org.example.tovik";
+    static constexpr char ObjectPath[] = "/";
+    static constexpr char InterfaceName[] = "org.example.tovik";
+    // Texts above this many bytes (UTF-8) are refused, not read.
+    static constexpr qint64 MaximumTextBytes = 100LL * 1024 * 1024;
+
+    explicit ReadingService(MainWindow &window);
+
+    // Serves on the session bus. The name stays with a copy of the program that holds it
+    // already; this one then serves nothing and says so with false.
+    bool Publish();
+
+    QString State() const;
+
+public Q_SLOTS:
+    Q_SCRIPTABLE void ReadText(const QString &text);
+    Q_SCRIPTABLE void ReadSelection();
+    Q_SCRIPTABLE void ReadClipboard();
+    Q_SCRIPTABLE void PauseOrResume();
+    Q_SCRIPTABLE void Stop();
+
+private:
+    MainWindow &window_;
+};
