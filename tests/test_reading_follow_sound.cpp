@@ -6,9 +6,8 @@
 #include "speech/ReadingHighlight.h"
 #include "speech/SentenceSplitter.h"
 #include "speech/SpeechSynth.h"
-#include "support/ScriptedDialogs.h"
+#include "support/RealEngineWindow.h"
 #include "support/SinkRecorder.h"
-#include "support/TempProgramDir.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -21,14 +20,7 @@ namespace {
 
 const QString Finished = QStringLiteral("朗读完毕！");
 
-struct Fixture {
-    Fixture() : speech(SpeechSynth::Create()), window(*speech) {}
-    ~Fixture() { speech->Destroy(); }
-    TempProgramDir dir;
-    ScriptedDialogs dialogs;
-    std::unique_ptr<SpeechSynth> speech;
-    MainWindow window;
-};
+using Fixture = RealEngineWindow;
 
 // Notes every new mark the window sets while it lives.
 class MarkLog {

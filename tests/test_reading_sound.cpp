@@ -2,9 +2,8 @@
 // WAV files the export leaves behind.
 #include "app/MainWindow.h"
 #include "speech/SpeechSynth.h"
-#include "support/ScriptedDialogs.h"
+#include "support/RealEngineWindow.h"
 #include "support/SinkRecorder.h"
-#include "support/TempProgramDir.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -43,14 +42,7 @@ WavInfo ReadWav(const QString &path) {
             double(info.frames) / std::max(1, info.samplerate)};
 }
 
-struct Fixture {
-    Fixture() : speech(SpeechSynth::Create()), window(*speech) {}
-    ~Fixture() { speech->Destroy(); }
-    TempProgramDir dir;
-    ScriptedDialogs dialogs;
-    std::unique_ptr<SpeechSynth> speech;
-    MainWindow window;
-
+struct Fixture : RealEngineWindow {
     void exportTo(const QString &path) {
         dialogs.fileAnswers << path;
         QTest::mouseClick(window.导出, Qt::LeftButton);
