@@ -2,12 +2,11 @@
 
 #include <QEvent>
 #include <QFontMetrics>
-#include <QStyle>
 #include <QStyleOptionButton>
 
 CompactButton::CompactButton(QWidget *parent) : QPushButton(parent) {}
 
-void CompactButton::SetCaption(const QString &caption, const QIcon &icon) {
+void CompactButton::SetCaption(const QString &caption, QStyle::StandardPixmap icon) {
     caption_ = caption;
     icon_ = icon;
     setAccessibleName(caption);
@@ -30,7 +29,7 @@ void CompactButton::Fit() {
         setText(caption_);
     } else {
         setText(QString());
-        setIcon(icon_);
+        setIcon(style()->standardIcon(icon_, nullptr, this));
     }
 }
 

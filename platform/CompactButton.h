@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QIcon>
 #include <QPushButton>
 #include <QString>
+#include <QStyle>
 
 // A push button that shows its caption where it has room for it and only its icon where it
 // has not. Either way the caption is its accessible name, so a screen reader names it the
@@ -12,7 +12,9 @@ class CompactButton : public QPushButton {
 public:
     explicit CompactButton(QWidget *parent = nullptr);
 
-    void SetCaption(const QString &caption, const QIcon &icon);
+    // The icon is the style's own, looked up only once the button is too narrow for its
+    // caption: finding it can mean reading the desktop's icon theme.
+    void SetCaption(const QString &caption, QStyle::StandardPixmap icon);
     QString Caption() const { return caption_; }
     // True while only the icon is shown.
     bool ShowsIconOnly() const { return text().isEmpty() && !caption_.isEmpty(); }
@@ -26,5 +28,5 @@ private:
     int WidthForCaption() const;
 
     QString caption_;
-    QIcon icon_;
+    QStyle::StandardPixmap icon_ = QStyle::SP_CustomBase;
 };

@@ -22,17 +22,9 @@ namespace {
 
 const QString ReadingText = QStringLiteral("正在朗读中……");
 
-QIcon PauseIcon(const ReadingControls &controls) {
-    return controls.暂停->style()->standardIcon(QStyle::SP_MediaPause);
-}
-
-QIcon ResumeIcon(const ReadingControls &controls) {
-    return controls.暂停->style()->standardIcon(QStyle::SP_MediaPlay);
-}
-
 void ShowPauseCaption(const ReadingControls &controls, bool paused) {
     controls.暂停->SetCaption(paused ? ResumeCaption : PauseCaption,
-                              paused ? ResumeIcon(controls) : PauseIcon(controls));
+                              paused ? QStyle::SP_MediaPlay : QStyle::SP_MediaPause);
     controls.暂停->setToolTip((paused ? ResumeCaption : PauseCaption) + QStringLiteral("（F6）"));
 }
 
