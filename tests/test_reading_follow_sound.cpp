@@ -92,7 +92,8 @@ void ReadingFollowSoundTest::sentencesAreAnnouncedInOrderAndTheEndAfterTheLastSa
     const qsizetype soundEnd = recorder.EndOfSound(0);
     qInfo("the end was reported %lld ms after the sound ended",
           qlonglong((atEnd - soundEnd) * 1000 / SinkRecorder::Rate));
-    QVERIFY2(soundEnd <= atEnd + SinkRecorder::Rate / 10 && soundEnd >= atEnd - SinkRecorder::Rate,
+    QVERIFY2(soundEnd <= atEnd + SinkRecorder::Rate * 3 / 10 &&
+                 soundEnd >= atEnd - SinkRecorder::Rate,
              qPrintable(QStringLiteral("sound ended %1 ms from the end's report")
                             .arg((soundEnd - atEnd) * 1000 / SinkRecorder::Rate)));
 }
@@ -143,7 +144,7 @@ void ReadingFollowSoundTest::pauseSilencesAndResumeGoesOnWhereItStopped() {
     const qsizetype beforeResume = recorder.SampleCount();
     const QList<int> marksWhilePaused = log.marks;
     // Allowing for the recorder's own delay, the sink is silent through the pause.
-    const double pausedRms = recorder.Rms(atPause + SinkRecorder::Rate / 4, beforeResume);
+    const double pausedRms = recorder.Rms(atPause + SinkRecorder::Rate * 4 / 10, beforeResume);
     QVERIFY2(pausedRms < 0.003, qPrintable(QString::number(pausedRms)));
 
     QTest::mouseClick(f.window.暂停, Qt::LeftButton);

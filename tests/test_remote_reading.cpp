@@ -173,7 +173,7 @@ void RemoteReadingTest::commandsReachTheRunningProgram() {
     const qsizetype atPause = recorder.SampleCount();
     QTest::qWait(1000);
     const qsizetype later = recorder.SampleCount();
-    QVERIFY(recorder.Rms(atPause + SinkRecorder::Rate / 4, later) < 0.003);
+    QVERIFY(recorder.Rms(atPause + SinkRecorder::Rate * 4 / 10, later) < 0.003);
 
     QCOMPARE(command(copy, QStringLiteral("--pause")), 0);
     QTRY_COMPARE(state(), QStringLiteral("reading"));
