@@ -56,36 +56,35 @@ void ReadingService::ReadText(const QString &text) {
 }
 
 void ReadingService::ReadSelection() {
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            // X11 has a selection of its own; elsewhere the clipboard stands in for it.
-            const QClipboard *clipboard = QGuiApplication::clipboard();
-            const QClipboard::Mode mode =
-                clipboard->supportsSelection() ? QClipboard::Selection : QClipboard::Clipboard;
-            OnOutsideTextRequested(window_.Reading(), window_.Speech(), clipboard->text(mode));
-        },
-        Qt::QueuedConnection);
+    // X11 has a selection of its own; elsewhere the clipboard stands in for it.
+    ReadClipboardLater(QGuiApplication::clipboard()->supportsSelection() ? QClipboard::Selection
+                                                                         : QClipboard::Clipboard);
 }
 
 void ReadingService::ReadClipboard() {
+    ReadClipboardLater(QClipboard::Clipboard);
+}
+
+void ReadingService::PauseOrResume() {
+    Later(&OnPauseKeyPressed);
+}
+
+void ReadingService::Stop() {
+    Later(&OnStopKeyPressed);
+}
+
+void ReadingService::ReadClipboardLater(QClipboard::Mode mode) {
     QMetaObject::invokeMethod(
         this,
-        [this] {
+        [this, mode] {
             OnOutsideTextRequested(window_.Reading(), window_.Speech(),
-                                   QGuiApplication::clipboard()->text(QClipboard::Clipboard));
+                                   QGuiApplication::clipboard()->text(mode));
         },
         Qt::QueuedConnection);
 }
 
-void ReadingService::PauseOrResume() {
+void ReadingService::Later(void (*handler)(const ReadingControls &, SpeechSynth &)) {
     QMetaObject::invokeMethod(
-        this, [this] { OnPauseKeyPressed(window_.Reading(), window_.Speech()); },
-        Qt::QueuedConnection);
-}
-
-void ReadingService::Stop() {
-    QMetaObject::invokeMethod(
-        this, [this] { OnStopKeyPressed(window_.Reading(), window_.Speech()); },
+        this, [this, handler] { handler(window_.Reading(), window_.Speech()); },
         Qt::QueuedConnection);
 }

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <QClipboard>
 #include <QDBusContext>
 #include <QObject>
 #include <QString>
 
 class MainWindow;
+class SpeechSynth;
+struct ReadingControls;
 
 // The running program's reading on the user's session bus, so that a key bound on the
 // desktop (through `tovik --read-selection` and the like) or any other program can have a
@@ -36,5 +39,9 @@ public Q_SLOTS:
     Q_SCRIPTABLE void Stop();
 
 private:
+    // Requests are carried out from the event loop, after their reply has gone.
+    void ReadClipboardLater(QClipboard::Mode mode);
+    void Later(void (*handler)(const ReadingControls &, SpeechSynth &));
+
     MainWindow &window_;
 };

@@ -46,6 +46,25 @@ void EnterReadingState(const ReadingControls &controls) {
     controls.暂停->setEnabled(true);
 }
 
+void ShowNothingToRead(const ReadingControls &controls) {
+    MessageBoxes::Show(controls.window, QStringLiteral("请输入需要朗读的内容！"),
+                       QStringLiteral("QVt"), MessageBoxes::OkOnly);
+}
+
+// Speaks `text` between the opening and closing sentences with the voice chosen in 助手 and
+// puts the window into the reading state; without a chosen voice it says so and reads nothing.
+bool SpeakFramed(const ReadingControls &controls, SpeechSynth &speech, const QString &text) {
+    if (controls.助手->currentIndex() == -1) {
+        MessageBoxes::Show(controls.window, QStringLiteral("请选择朗读助手"), QString(),
+                           MessageBoxes::OkOnly);
+        return false;
+    }
+    speech.SelectVoice(controls.助手->currentText());
+    speech.Speak(0, OpeningSentence + text + ClosingSentence);
+    EnterReadingState(controls);
+    return true;
+}
+
 // Reads the box's characters [from, to), framed by the opening and closing sentences, and
 // stores the whole content as the backup, as 开始朗读 always has.
 void ReadPart(const ReadingControls &controls, SpeechSynth &speech, qsizetype from, qsizetype to) {
@@ -53,22 +72,15 @@ void ReadPart(const ReadingControls &controls, SpeechSynth &speech, qsizetype fr
     from = std::clamp<qsizetype>(from, 0, content.size());
     to = std::clamp<qsizetype>(to, from, content.size());
     if (from == to) {
-        MessageBoxes::Show(controls.window, QStringLiteral("请输入需要朗读的内容！"),
-                           QStringLiteral("QVt"), MessageBoxes::OkOnly);
+        ShowNothingToRead(controls);
     } else {
-        if (controls.助手->currentIndex() == -1) {
-            // Without a voice nothing is read and the backup stays as it was.
-            MessageBoxes::Show(controls.window, QStringLiteral("请选择朗读助手"), QString(),
-                               MessageBoxes::OkOnly);
-            return;
-        }
-        speech.SelectVoice(controls.助手->currentText());
         // The whole text is passed as it stands, not rebuilt from a copy of its part.
         const QString part =
             from == 0 && to == content.size() ? content : content.sliced(from, to - from);
-        speech.Speak(0, OpeningSentence + part + ClosingSentence);
+        // Without a voice nothing is read and the backup stays as it was.
+        if (!SpeakFramed(controls, speech, part))
+            return;
         controls.highlight->Begin(OpeningSentence.size(), from, to - from);
-        EnterReadingState(controls);
     }
     SaveTextBackupInBackground(content);
 }
@@ -163,20 +175,12 @@ void OnStopKeyPressed(const ReadingControls &controls, SpeechSynth &speech) {
 void OnOutsideTextRequested(const ReadingControls &controls, SpeechSynth &speech,
                             const QString &text) {
     if (text.isEmpty()) {
-        MessageBoxes::Show(controls.window, QStringLiteral("请输入需要朗读的内容！"),
-                           QStringLiteral("QVt"), MessageBoxes::OkOnly);
+        ShowNothingToRead(controls);
         return;
     }
-    if (controls.助手->currentIndex() == -1) {
-        MessageBoxes::Show(controls.window, QStringLiteral("请选择朗读助手"), QString(),
-                           MessageBoxes::OkOnly);
-        return;
-    }
-    speech.SelectVoice(controls.助手->currentText());
-    speech.Speak(0, OpeningSentence + text + ClosingSentence);
     // Nothing of the box is being read, so nothing in it is marked.
-    controls.highlight->End();
-    EnterReadingState(controls);
+    if (SpeakFramed(controls, speech, text))
+        controls.highlight->End();
 }
 
 QString ReadingStateName(const ReadingControls &controls) {
