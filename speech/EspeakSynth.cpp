@@ -263,9 +263,7 @@ void EspeakSynth::SelectVoice(const QString &name) {
 }
 
 void EspeakSynth::Speak(int, const QString &text) {
-    const quint64 generation = BeginNewReading();
-    // After the new number, so that a paused reading ends rather than plays on a moment.
-    paused_ = false;
+    const quint64 generation = EndWhatIsGoingOn();
     firstAudioNs_ = 0;
     lastSpeak_ = generation;
     Command command;
@@ -280,8 +278,7 @@ std::shared_ptr<FileRenderJob> EspeakSynth::StartSpeakToFile(int, const QString 
     auto job = std::make_shared<RenderJob>();
     Command command;
     command.kind = Command::Render;
-    command.generation = BeginNewReading();
-    paused_ = false;
+    command.generation = EndWhatIsGoingOn();
     command.text = text;
     command.argument = path;
     command.job = job;
@@ -290,8 +287,14 @@ std::shared_ptr<FileRenderJob> EspeakSynth::StartSpeakToFile(int, const QString 
 }
 
 void EspeakSynth::Stop() {
-    BeginNewReading();
+    EndWhatIsGoingOn();
+}
+
+quint64 EspeakSynth::EndWhatIsGoingOn() {
+    const quint64 generation = BeginNewReading();
+    // After the new number, so that a paused reading ends rather than plays on a moment.
     paused_ = false;
+    return generation;
 }
 
 void EspeakSynth::Pause() {
@@ -319,7 +322,7 @@ void EspeakSynth::Destroy() {
     if (destroyed_)
         return;
     destroyed_ = true;
-    BeginNewReading();
+    EndWhatIsGoingOn();
     {
         std::lock_guard lock(mutex_);
         quit_ = true;

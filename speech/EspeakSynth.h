@@ -68,6 +68,8 @@ private:
     struct Command;
 
     void Post(Command command);
+    // Ends the reading or rendering in progress, a paused one too; the new reading number.
+    quint64 EndWhatIsGoingOn();
     void WaitReady() const;
     QString Ask(int kind, const QString &text);
 
