@@ -148,7 +148,9 @@ void MainWindow::DeclareControls() {
     导出文本 = {FileDialogUnit::Kind::Save, QStringLiteral("请选择 Quenra朗读助手 文本保存位置："),
                 textFilter, textExtensions, QString()};
     声音 = {FileDialogUnit::Kind::Save, QStringLiteral("请选择 Quenra朗读声音文件 保存目录："),
-            QStringLiteral("Quenra朗读声音文件|*.wav"), QStringLiteral(".wav"), QString()};
+            QStringLiteral("Quenra朗读声音文件|*.wav|MP3 声音文件|*.mp3|Ogg Vorbis 声音文件|*.ogg|"
+                           "FLAC 无损 声音文件|*.flac"),
+            QStringLiteral(".wav|.mp3|.ogg|.flac"), QString()};
 
     const QWidget *tabOrder[] = {文本, 助手,  按钮1, 朗读,  停止,  暂停,  导出,  按钮4,
                                  速度, 按钮2, 按钮3, 按钮5, 按钮7, 按钮6, 按钮9, 按钮8};

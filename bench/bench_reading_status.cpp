@@ -27,7 +27,7 @@ public:
     void SelectVoice(const QString &) override {}
     void Speak(int, const QString &) override {}
     std::shared_ptr<FileRenderJob> StartSpeakToFile(int, const QString &,
-                                                    const QString &) override {
+                                                    const SoundFileRequest &) override {
         return nullptr;
     }
     void Stop() override {}

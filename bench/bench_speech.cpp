@@ -1,20 +1,11 @@
-// How the speech engine holds up against the size of a text and against eSpeak's own tool:
-//  - the time from Speak to the first samples handed to the sound device, for a 1 KB and a
-//    20 MB text (a long text must not start any later than a short one);
-//  - the speed of rendering into a WAV file, in seconds of audio per second, against
-//    `espeak-ng -w` on the same text, voice and rate.
+// How the speech engine holds up against the size of a text: the time from Speak to the first
+// samples handed to the sound device, for a 1 KB and a 20 MB text (a long text must not start
+// any later than a short one). The export's speed is measured by bench_export.
 // Needs a sound device: run it under scripts/test-env.
 #include "BenchReport.h"
 #include "speech/EspeakSynth.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QFile>
-#include <QProcess>
-#include <QStandardPaths>
-#include <QTemporaryDir>
-
-#include <sndfile.h>
 
 #include <algorithm>
 #include <chrono>
@@ -34,15 +25,6 @@ const QString Sentence =
 QString TextOfSize(qsizetype bytes) {
     const qsizetype sentenceBytes = Sentence.toUtf8().size();
     return Sentence.repeated((bytes + sentenceBytes - 1) / sentenceBytes);
-}
-
-double WavSeconds(const QString &path) {
-    SF_INFO info{};
-    SNDFILE *file = sf_open(QFile::encodeName(path).constData(), SFM_READ, &info);
-    if (!file)
-        return 0;
-    sf_close(file);
-    return info.samplerate ? double(info.frames) / info.samplerate : 0;
 }
 
 double Median(std::vector<double> values) {
@@ -140,39 +122,6 @@ int main(int argc, char **argv) {
         std::printf("no sound device took samples (run under scripts/test-env); start of speech "
                     "not measured\n");
         allPassed = false;
-    }
-
-    // (b) Rendering speed against eSpeak's own tool.
-    QTemporaryDir dir;
-    const QString text = Sentence.repeated(40);
-    double ours = 0;
-    for (int round = 0; round < 2; ++round) {
-        const QString path = dir.filePath(QStringLiteral("ours.wav"));
-        QElapsedTimer timer;
-        timer.start();
-        if (!engine.SpeakToFile(0, text, path))
-            break;
-        ours = std::max(ours, WavSeconds(path) / (timer.nsecsElapsed() / 1e9));
-    }
-    rows.push_back({"export, engine (s of audio per s)", ours, "", std::nullopt});
-    const QString espeak = QStandardPaths::findExecutable(QStringLiteral("espeak-ng"));
-    if (espeak.isEmpty()) {
-        std::printf("the espeak-ng command is missing; export speed not compared\n");
-    } else {
-        double theirs = 0;
-        for (int round = 0; round < 2; ++round) {
-            const QString path = dir.filePath(QStringLiteral("theirs.wav"));
-            QElapsedTimer timer;
-            timer.start();
-            if (QProcess::execute(espeak, {"-v", "cmn-latn-pinyin", "-w", path, text}) != 0)
-                break;
-            theirs = std::max(theirs, WavSeconds(path) / (timer.nsecsElapsed() / 1e9));
-        }
-        rows.push_back({"export, espeak-ng -w (s of audio per s)", theirs, "", std::nullopt});
-        check("export ratio engine / espeak-ng", theirs > 0 ? ours / theirs : 0, ">= 0.9",
-              theirs > 0 && ours >= theirs * 0.9);
-        ReportFigure("WAV export, s of audio per s", ours, "x", "espeak-ng -w", theirs,
-                     "ratio >= 0.9", theirs > 0 && ours >= theirs * 0.9);
     }
 
     engine.Destroy();

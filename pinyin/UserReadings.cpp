@@ -47,3 +47,10 @@ UserReadings UserReadings::Parse(const QByteArray &contents) {
 QStringList UserReadings::Reading(QStringView word) const {
     return words_.value(word.toString());
 }
+
+QByteArray UserReadings::ToText() const {
+    QString text;
+    for (auto entry = words_.cbegin(); entry != words_.cend(); ++entry)
+        text += entry.key() + u'=' + entry.value().join(u' ') + u'\n';
+    return text.toUtf8();
+}

@@ -14,6 +14,8 @@ public:
     // Reads the list from UTF-8 text; lines that are not a valid entry are left out and
     // remembered (1-based numbers with their text).
     static UserReadings Parse(const QByteArray &contents);
+    // The valid entries again as UTF-8 text that Parse reads back into the same list.
+    QByteArray ToText() const;
 
     // A word's syllables, one per character, or an empty list.
     QStringList Reading(QStringView word) const;

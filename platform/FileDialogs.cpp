@@ -20,7 +20,7 @@ QString SuffixForFilter(const FileDialogUnit &unit, int filterIndex) {
     return chosen.startsWith(u'.') ? chosen.mid(1) : chosen;
 }
 
-std::optional<QString> ShowReal(QWidget *parent, const FileDialogUnit &unit) {
+std::optional<Choice> ShowReal(QWidget *parent, const FileDialogUnit &unit) {
     QFileDialog dialog(parent, unit.title);
     const bool saving = unit.kind == FileDialogUnit::Kind::Save;
     dialog.setAcceptMode(saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
@@ -34,7 +34,8 @@ std::optional<QString> ShowReal(QWidget *parent, const FileDialogUnit &unit) {
                      });
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
-    return dialog.selectedFiles().first();
+    return Choice{dialog.selectedFiles().first(),
+                  int(std::max<qsizetype>(filters.indexOf(dialog.selectedNameFilter()), 0))};
 }
 
 } // namespace
@@ -49,11 +50,12 @@ QStringList NameFilters(const QString &filter) {
 }
 
 bool Show(QWidget *parent, FileDialogUnit &unit) {
-    const std::optional<QString> chosen =
+    const std::optional<Choice> chosen =
         CurrentPresenter() ? CurrentPresenter()(parent, unit) : ShowReal(parent, unit);
     if (!chosen)
         return false;
-    unit.fileName = *chosen;
+    unit.fileName = chosen->path;
+    unit.filterIndex = chosen->filterIndex;
     return true;
 }
 

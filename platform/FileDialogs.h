@@ -8,7 +8,8 @@
 class QWidget;
 
 // A file dialog as a window declares it: title, filter in the "description|pattern|..."
-// form, default extensions (".txt|.log"), and the file name of the last confirmed showing.
+// form, default extensions (".txt|.log", one per filter), and the file name and the filter
+// (its index) of the last confirmed showing.
 struct FileDialogUnit {
     enum class Kind { Open, Save };
     Kind kind = Kind::Open;
@@ -16,6 +17,7 @@ struct FileDialogUnit {
     QString filter;
     QString defaultExtension;
     QString fileName;
+    int filterIndex = 0;
 };
 
 namespace FileDialogs {
@@ -27,8 +29,15 @@ bool Show(QWidget *parent, FileDialogUnit &unit);
 // "Desc|*.txt|Other|*.log" -> {"Desc (*.txt)", "Other (*.log)"}
 QStringList NameFilters(const QString &filter);
 
-using Presenter =
-    std::function<std::optional<QString>(QWidget *parent, const FileDialogUnit &unit)>;
+// What a confirmed dialog gives back: the full path and the index of the chosen filter.
+struct Choice {
+    // A path alone is a choice made with the first filter.
+    Choice(QString chosenPath, int chosenFilter = 0)
+        : path(std::move(chosenPath)), filterIndex(chosenFilter) {}
+    QString path;
+    int filterIndex = 0;
+};
+using Presenter = std::function<std::optional<Choice>(QWidget *parent, const FileDialogUnit &unit)>;
 // Replaces the real dialogs (tests); an empty presenter restores them.
 void SetPresenter(Presenter presenter);
 

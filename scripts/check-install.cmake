@@ -1,5 +1,5 @@
 # Installs the build into a scratch prefix and checks that the program, its encounter/
-# folder, the reading tool and its table, the desktop entry, the metainfo file and the icons
+# folder, the reading tool and its table, the render helper, the desktop entry, the metainfo file and the icons
 # land where a desktop finds them.
 #   cmake -DBUILD_DIR=... -DPREFIX=... -DVERSION=<project version> -P check-install.cmake
 file(REMOVE_RECURSE "${PREFIX}")
@@ -9,6 +9,7 @@ if(NOT result EQUAL 0)
     message(FATAL_ERROR "install failed: ${result}")
 endif()
 set(expected lib/tovik/tovik bin/tovik lib/tovik/tovik-reading bin/tovik-reading
+    lib/tovik/tovik-render
     lib/tovik/mandarin-readings.bin share/applications/tovik.desktop
     share/metainfo/org.example.tovik.metainfo.xml
     share/icons/hicolor/16x16/apps/tovik.png share/icons/hicolor/32x32/apps/tovik.png

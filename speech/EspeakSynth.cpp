@@ -3,15 +3,15 @@
 #include "pinyin/MandarinData.h"
 #include "pinyin/MandarinFrontEnd.h"
 #include "speech/AlsaSink.h"
+#include "speech/EspeakLibrary.h"
 #include "speech/RateScale.h"
 #include "speech/SentenceSplitter.h"
-#include "speech/WavFileSink.h"
+#include "speech/SoundFileSink.h"
 
 #include <espeak-ng/espeak_ng.h>
 #include <espeak-ng/speak_lib.h>
 
 #include <algorithm>
-#include <cstdlib>
 
 std::unique_ptr<SpeechSynth> SpeechSynth::Create() {
     return std::make_unique<EspeakSynth>();
@@ -19,100 +19,13 @@ std::unique_ptr<SpeechSynth> SpeechSynth::Create() {
 
 namespace {
 
-// eSpeak NG keeps its state in the process, and this version of it cannot be initialised again
-// after espeak_Terminate: the next espeak_Terminate then hangs. So the library is initialised
-// once, lent to one engine at a time, and terminated when the process ends.
-namespace EspeakLibrary {
-
-// Length of the sample blocks eSpeak hands out: short, so the first sound goes out early.
-constexpr int BlockMilliseconds = 50;
-
-std::mutex mutex;
-bool initialised = false;
-bool outputReady = false;
-bool lent = false;
-bool terminated = false;
-
-void TerminateAtExit() {
-    std::lock_guard lock(mutex);
-    // An engine still alive at exit may be inside eSpeak on its own thread.
-    if (initialised && !lent && !terminated)
-        espeak_ng_Terminate();
-    terminated = true;
-}
-
-// The sample rate, or 0 when eSpeak has no data or another engine holds it.
-int Acquire() {
-    std::lock_guard lock(mutex);
-    if (lent || terminated)
-        return 0;
-    if (!initialised) {
-        // The espeak_ng_* start-up reports a missing data folder, where espeak_Initialize would
-        // only print it and go on half-initialised.
-        espeak_ng_InitializePath(nullptr);
-        espeak_ng_ERROR_CONTEXT context = nullptr;
-        if (espeak_ng_Initialize(&context) != ENS_OK) {
-            espeak_ng_ClearErrorContext(&context);
-            return 0;
-        }
-        initialised = true;
-        std::atexit(TerminateAtExit);
-    }
-    if (!outputReady) {
-        outputReady = espeak_ng_InitializeOutput(ENOUTPUT_MODE_SYNCHRONOUS, BlockMilliseconds,
-                                                 nullptr) == ENS_OK;
-        if (!outputReady)
-            return 0;
-    }
-    const int rate = espeak_ng_GetSampleRate();
-    lent = rate > 0;
-    return rate;
-}
-
-void Release() {
-    std::lock_guard lock(mutex);
-    lent = false;
-}
-
-} // namespace EspeakLibrary
+using EspeakLibrary::SampleOutput;
+using EspeakLibrary::Synthesise;
 
 qint64 SteadyNanoseconds() {
     return std::chrono::duration_cast<std::chrono::nanoseconds>(
                std::chrono::steady_clock::now().time_since_epoch())
         .count();
-}
-
-// Where the samples of the sentence being synthesised go.
-class SampleOutput {
-public:
-    virtual ~SampleOutput() = default;
-    virtual bool Cancelled() const = 0;
-    // False ends the synthesis.
-    virtual bool Take(const short *samples, int count) = 0;
-};
-
-// eSpeak calls back on the thread that called espeak_Synth, which is always the engine's
-// worker, so the destination needs no locking.
-thread_local SampleOutput *activeOutput = nullptr;
-
-int OnSamples(short *samples, int count, espeak_EVENT *) {
-    SampleOutput *output = activeOutput;
-    if (!output)
-        return 0;
-    if (output->Cancelled())
-        return 1;
-    if (samples && count > 0 && !output->Take(samples, count))
-        return 1;
-    return 0;
-}
-
-void Synthesise(QStringView piece, SampleOutput &output, bool pauseAfter = true) {
-    const QByteArray utf8 = piece.toUtf8();
-    activeOutput = &output;
-    // espeakENDPAUSE keeps the pause after each sentence that a whole text would have had.
-    espeak_Synth(utf8.constData(), size_t(utf8.size()) + 1, 0, POS_CHARACTER, 0,
-                 espeakCHARS_UTF8 | (pauseAfter ? espeakENDPAUSE : 0), nullptr, nullptr);
-    activeOutput = nullptr;
 }
 
 template <typename CancelledFn> class PlaybackOutput final : public SampleOutput {
@@ -133,38 +46,14 @@ private:
 
 template <typename CancelledFn> class FileOutput final : public SampleOutput {
 public:
-    FileOutput(WavFileSink &file, CancelledFn cancelled) : file_(file), cancelled_(cancelled) {}
+    FileOutput(SoundFileSink &file, CancelledFn cancelled) : file_(file), cancelled_(cancelled) {}
     bool Cancelled() const override { return cancelled_(); }
     bool Take(const short *samples, int count) override { return file_.Write(samples, count); }
 
 private:
-    WavFileSink &file_;
+    SoundFileSink &file_;
     CancelledFn cancelled_;
 };
-
-QList<EngineVoice> ListEngineVoices() {
-    QList<EngineVoice> list;
-    const espeak_VOICE **voices = espeak_ListVoices(nullptr);
-    for (; voices && *voices; ++voices) {
-        const espeak_VOICE &voice = **voices;
-        EngineVoice entry;
-        entry.name = QString::fromUtf8(voice.name);
-        entry.identifier = voice.identifier;
-        // `languages` is a priority byte, a name and its zero, repeated; the first is the
-        // voice's own language.
-        if (voice.languages && voice.languages[0])
-            entry.language = QByteArray(voice.languages + 1);
-        list.append(entry);
-    }
-    return list;
-}
-
-// The Mandarin voices, whose readings the front end sets right; Cantonese and the other
-// languages read the text as it is.
-bool IsMandarin(const QByteArray &engineVoice) {
-    const QByteArray voice = engineVoice.toLower();
-    return voice.startsWith("cmn") || voice.contains("/cmn");
-}
 
 } // namespace
 
@@ -207,11 +96,12 @@ struct EspeakSynth::Command {
     quint64 generation = 0;
     QString text;
     QString argument;
+    SoundFileRequest file;
     std::shared_ptr<RenderJob> job;
     std::shared_ptr<std::promise<QString>> reply;
 };
 
-EspeakSynth::EspeakSynth() {
+EspeakSynth::EspeakSynth(RenderHelpers helpers) : renderHelpers_(std::move(helpers)) {
     // Started here, not in the initialiser list, so that it finds every member constructed.
     // eSpeak loads its data on the worker meanwhile, which keeps the program's start quick.
     worker_ = std::thread([this] { Run(); });
@@ -274,13 +164,13 @@ void EspeakSynth::Speak(int, const QString &text) {
 }
 
 std::shared_ptr<FileRenderJob> EspeakSynth::StartSpeakToFile(int, const QString &text,
-                                                             const QString &path) {
+                                                             const SoundFileRequest &file) {
     auto job = std::make_shared<RenderJob>();
     Command command;
     command.kind = Command::Render;
     command.generation = EndWhatIsGoingOn();
     command.text = text;
-    command.argument = path;
+    command.file = file;
     command.job = job;
     Post(std::move(command));
     return job;
@@ -394,14 +284,15 @@ void EspeakSynth::Run() {
 void EspeakSynth::Initialise() {
     sampleRate_ = EspeakLibrary::Acquire();
     if (sampleRate_ > 0) {
-        espeak_SetSynthCallback(OnSamples);
         // Memory-mapped: nothing is read until a Mandarin text needs it.
         readingTable_ = MandarinData::OpenTable();
-        voices_ = BuildVoiceCatalogue(ListEngineVoices(), MbrolaVoiceInstalled);
+        voices_ = BuildVoiceCatalogue(EspeakLibrary::ListEngineVoices(), MbrolaVoiceInstalled);
         usable_ = !voices_.isEmpty() &&
                   espeak_SetVoiceByName(voices_.first().engineVoice.constData()) == EE_OK;
-        if (usable_)
-            mandarinVoice_ = IsMandarin(voices_.first().engineVoice);
+        if (usable_) {
+            engineVoice_ = voices_.first().engineVoice;
+            mandarinVoice_ = EspeakLibrary::IsMandarin(engineVoice_);
+        }
         if (usable_) {
             ApplyRate();
         } else {
@@ -431,7 +322,7 @@ void EspeakSynth::Execute(Command &command) {
         speakDone_ = command.generation;
         break;
     case Command::Render:
-        Render(command.text, command.argument, *command.job, command.generation);
+        Render(command.text, command.file, *command.job, command.generation);
         break;
     case Command::Phonemes: {
         const QByteArray utf8 = command.text.toUtf8();
@@ -467,7 +358,8 @@ void EspeakSynth::UseVoice(const QString &name) {
     for (const VoiceChoice &voice : std::as_const(voices_)) {
         if (voice.name == name) {
             espeak_SetVoiceByName(voice.engineVoice.constData());
-            mandarinVoice_ = IsMandarin(voice.engineVoice);
+            engineVoice_ = voice.engineVoice;
+            mandarinVoice_ = EspeakLibrary::IsMandarin(voice.engineVoice);
             // A voice brings its own speed along; the program's rate holds whatever the voice.
             rateApplied_ = false;
             return;
@@ -562,38 +454,47 @@ void EspeakSynth::Read(const QString &text, quint64 generation) {
     sink.Close();
 }
 
-void EspeakSynth::Render(const QString &text, const QString &path, RenderJob &job,
+void EspeakSynth::Render(const QString &text, const SoundFileRequest &request, RenderJob &job,
                          quint64 generation) {
-    auto cancelled = [this, &job, generation] {
+    const std::function<bool()> cancelled = [this, &job, generation] {
         return job.CancelRequested() || LatestReading() != generation;
     };
-    const double total = double(std::max<qsizetype>(text.size(), 1));
+    // A long text is shared out among helper processes; a short one is done before they
+    // would have started.
+    std::optional<ParallelRender> helpers;
+    {
+        std::lock_guard lock(userReadingsMutex_);
+        helpers.emplace(renderHelpers_,
+                        ParallelRender::Voice{engineVoice_, userReadings_->ToText()});
+    }
+    if (!helpers->WorthIt(text))
+        helpers.reset();
     // A plain WAV first; only a text that outgrows it is rendered again as RF64, which costs a
     // few minutes once in a day-long recording and keeps every other file a plain WAV.
     using Outcome = FileRenderJob::Outcome;
-    for (const auto container : {WavFileSink::Container::Wav, WavFileSink::Container::Rf64}) {
+    for (const auto container : {SoundFileSink::Container::Wav, SoundFileSink::Container::Rf64}) {
         if (cancelled()) {
             job.Finish(Outcome::Cancelled);
             return;
         }
-        WavFileSink file(path, wavDataLimit_.load());
+        SoundFileSink file(request.path, request.format, request.tags, wavDataLimit_.load());
         if (!file.Open(sampleRate_, container)) {
             job.Finish(Outcome::WriteFailed);
             return;
         }
         job.SetProgress(0.0);
-        FileOutput output(file, cancelled);
-        SentenceSplitter pieces(text);
-        qsizetype start = 0;
-        qsizetype end = 0;
-        while (!cancelled() && !file.Failed() && !file.Outgrown() && pieces.Next(start, end)) {
-            const QStringView piece = QStringView(text).sliced(start, end - start);
-            if (!SentenceSplitter::IsBlank(piece)) {
-                ApplyRate();
-                Synthesise(EngineText(piece), output);
-            }
-            job.SetProgress(double(end) / total);
+        ParallelRender::Result shared = ParallelRender::Result::NoHelper;
+        if (helpers) {
+            shared = helpers->Run(
+                text, file, [this] { return rate_.load(); },
+                [&job](double share) { job.SetProgress(share); }, cancelled);
+            // Without a helper to start (a program folder copied without it), this process
+            // does the work as it always could.
+            if (shared == ParallelRender::Result::NoHelper)
+                helpers.reset();
         }
+        if (shared == ParallelRender::Result::NoHelper)
+            RenderHere(text, file, job, cancelled);
         if (file.Outgrown() && !cancelled())
             continue;
         if (cancelled()) {
@@ -601,7 +502,13 @@ void EspeakSynth::Render(const QString &text, const QString &path, RenderJob &jo
             job.Finish(Outcome::Cancelled);
             return;
         }
-        const bool written = !file.Failed() && file.Commit();
+        if (shared == ParallelRender::Result::NoVoiceData) {
+            file.Discard();
+            job.Finish(Outcome::NoVoiceData);
+            return;
+        }
+        const bool written =
+            shared != ParallelRender::Result::WriteFailed && !file.Failed() && file.Commit();
         if (!written)
             file.Discard();
         job.Finish(written ? Outcome::Written : Outcome::WriteFailed);
@@ -609,4 +516,21 @@ void EspeakSynth::Render(const QString &text, const QString &path, RenderJob &jo
     }
     // Outgrew even RF64.
     job.Finish(Outcome::WriteFailed);
+}
+
+void EspeakSynth::RenderHere(const QString &text, SoundFileSink &file, RenderJob &job,
+                             const std::function<bool()> &cancelled) {
+    const double total = double(std::max<qsizetype>(text.size(), 1));
+    FileOutput output(file, cancelled);
+    SentenceSplitter pieces(text);
+    qsizetype start = 0;
+    qsizetype end = 0;
+    while (!cancelled() && !file.Failed() && !file.Outgrown() && pieces.Next(start, end)) {
+        const QStringView piece = QStringView(text).sliced(start, end - start);
+        if (!SentenceSplitter::IsBlank(piece)) {
+            ApplyRate();
+            Synthesise(EngineText(piece), output);
+        }
+        job.SetProgress(double(end) / total);
+    }
 }

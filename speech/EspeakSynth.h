@@ -1,9 +1,10 @@
 #pragma once
 
 #include "pinyin/ReadingTable.h"
+#include "speech/ParallelRender.h"
+#include "speech/SoundFileSink.h"
 #include "speech/SpeechSynth.h"
 #include "speech/VoiceCatalogue.h"
-#include "speech/WavFileSink.h"
 
 #include <QString>
 #include <QStringList>
@@ -29,7 +30,9 @@ class RenderJob;
 // use it at a time; an engine created while another is alive finds no voices and does nothing.
 class EspeakSynth final : public SpeechSynth {
 public:
-    EspeakSynth();
+    // Long file renderings are shared out among `helpers`; without any they stay in this
+    // process.
+    explicit EspeakSynth(RenderHelpers helpers = RenderHelpers::BesideProgram());
     ~EspeakSynth() override;
 
     bool Prepare() override;
@@ -37,8 +40,9 @@ public:
     void SelectVoice(const QString &name) override;
     // `flag` is kept for the callers' sake and has no meaning here.
     void Speak(int flag, const QString &text) override;
+    using SpeechSynth::StartSpeakToFile;
     std::shared_ptr<FileRenderJob> StartSpeakToFile(int flag, const QString &text,
-                                                    const QString &path) override;
+                                                    const SoundFileRequest &file) override;
     void Stop() override;
     void Pause() override;
     void Resume() override;
@@ -78,7 +82,11 @@ private:
     void Initialise();
     void Execute(Command &command);
     void Read(const QString &text, quint64 generation);
-    void Render(const QString &text, const QString &path, RenderJob &job, quint64 generation);
+    void Render(const QString &text, const SoundFileRequest &request, RenderJob &job,
+                quint64 generation);
+    // Renders the text into the open file in this process.
+    void RenderHere(const QString &text, SoundFileSink &file, RenderJob &job,
+                    const std::function<bool()> &cancelled);
     void UseVoice(const QString &name);
     void ApplyRate();
     // What eSpeak is given for a piece of the text: with a Mandarin voice, the words it would
@@ -86,6 +94,7 @@ private:
     QString EngineText(QStringView piece);
     void FinishAbandoned(Command &command);
 
+    RenderHelpers renderHelpers_;
     std::thread worker_;
     std::mutex mutex_;
     std::condition_variable wake_;
@@ -107,7 +116,7 @@ private:
     std::atomic<quint64> lastSpeak_{0};
     std::atomic<quint64> speakDone_{0};
     std::atomic<qint64> firstAudioNs_{0};
-    std::atomic<qint64> wavDataLimit_{WavFileSink::WavDataLimit};
+    std::atomic<qint64> wavDataLimit_{SoundFileSink::WavDataLimit};
 
     std::mutex userReadingsMutex_;
     std::shared_ptr<const UserReadings> userReadings_ = std::make_shared<UserReadings>();
@@ -116,5 +125,6 @@ private:
     int appliedRate_ = 0;
     bool rateApplied_ = false;
     bool mandarinVoice_ = false;
+    QByteArray engineVoice_;
     std::shared_ptr<const ReadingTable> readingTable_;
 };

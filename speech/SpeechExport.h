@@ -6,7 +6,8 @@ struct FileDialogUnit;
 struct ReadingControls;
 class SpeechSynth;
 
-// Renders the bare content of the text box into a WAV file the user names. The window
+// Renders the bare content of the text box into a sound file the user names, in the format
+// its suffix or the chosen filter says, tagged with the text's first line and the voice. The window
 // stays responsive: the handler waits in a modal progress dialog with a Cancel button
 // and returns once the file is complete or the export was cancelled.
 void OnExportClicked(const ReadingControls &controls, FileDialogUnit &声音, SpeechSynth &speech);

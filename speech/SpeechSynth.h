@@ -1,6 +1,8 @@
 #pragma once
 
 #include "pinyin/UserReadings.h"
+#include "speech/SoundFormat.h"
+#include "speech/SoundTags.h"
 
 #include <QObject>
 #include <QString>
@@ -37,6 +39,13 @@ public:
     virtual void WaitFinished() = 0;
 };
 
+// A sound file to render into: where, in which format, and what it says about itself.
+struct SoundFileRequest {
+    QString path;
+    SoundFormat format = SoundFormat::Wav;
+    SoundTags tags;
+};
+
 // What a reading tells the window while it plays. Positions are UTF-16 indexes into the text
 // given to Speak, opening and closing sentences included.
 struct ReadingEvent {
@@ -68,10 +77,15 @@ public:
     virtual void SelectVoice(const QString &name) = 0;
     // Speaks the text in the background; returns at once. A speech still playing is replaced.
     virtual void Speak(int flag, const QString &text) = 0;
-    // Starts rendering the text into a WAV file (22050 Hz, mono, 16-bit PCM; RF64 when it
-    // outgrows 4 GiB). The file appears under `path` only when complete.
+    // Starts rendering the text into a sound file (mono, 16-bit, at the engine's rate; a WAV
+    // becomes RF64 when it outgrows 4 GiB). The file appears under its path only when complete.
     virtual std::shared_ptr<FileRenderJob> StartSpeakToFile(int flag, const QString &text,
-                                                            const QString &path) = 0;
+                                                            const SoundFileRequest &file) = 0;
+    // The same into a plain WAV file without tags.
+    std::shared_ptr<FileRenderJob> StartSpeakToFile(int flag, const QString &text,
+                                                    const QString &path) {
+        return StartSpeakToFile(flag, text, SoundFileRequest{path, SoundFormat::Wav, {}});
+    }
     // Ends speech in progress at once; harmless when idle.
     virtual void Stop() = 0;
     // Holds the reading in progress where the listener is; Resume goes on from there, with

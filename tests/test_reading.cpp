@@ -1,6 +1,7 @@
 // Reading aloud, stopping, the speed slider, the status line and the WAV export on the
 // real main window, with the engine behind its interface.
 #include "app/MainWindow.h"
+#include "platform/FileDialogs.h"
 #include "platform/IniFile.h"
 #include "speech/ReadAloud.h"
 #include "speech/ReadingSpeed.h"
@@ -13,6 +14,7 @@
 #include "text/TextBackup.h"
 
 #include <QComboBox>
+#include <QDate>
 #include <QFile>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -70,6 +72,9 @@ private Q_SLOTS:
     void exportAskedAndCancelledWritesNothing();
     void exportRendersTheBareContent();
     void exportDuringAReadingStopsItAndKeepsTheButtons();
+    void exportFormatFollowsSuffixThenFilter_data();
+    void exportFormatFollowsSuffixThenFilter();
+    void exportTagsTheFile();
     void failedExportSaysWhy_data();
     void failedExportSaysWhy();
 };
@@ -429,8 +434,12 @@ void ReadingTest::exportRendersTheBareContent() {
     const FileDialogUnit &dialog = f.dialogs.dialogs[0];
     QCOMPARE(dialog.kind, FileDialogUnit::Kind::Save);
     QCOMPARE(dialog.title, QStringLiteral("请选择 Quenra朗读声音文件 保存目录："));
-    QCOMPARE(dialog.filter, QStringLiteral("Quenra朗读声音文件|*.wav"));
-    QCOMPARE(dialog.defaultExtension, QStringLiteral(".wav"));
+    // WAV first, then the formats people keep on a phone.
+    QCOMPARE(FileDialogs::NameFilters(dialog.filter),
+             QStringList({"Quenra朗读声音文件 (*.wav)", "MP3 声音文件 (*.mp3)",
+                          "Ogg Vorbis 声音文件 (*.ogg)", "FLAC 无损 声音文件 (*.flac)"}));
+    QCOMPARE(dialog.defaultExtension, QStringLiteral(".wav|.mp3|.ogg|.flac"));
+    QCOMPARE(f.speech.lastRenderedFile.format, SoundFormat::Wav);
     QCOMPARE(f.speech.lastRenderedText, QStringLiteral("导出😀的文字"));
     QCOMPARE(f.speech.lastRenderedPath, path);
     QVERIFY(QFile::exists(path));
@@ -458,6 +467,52 @@ void ReadingTest::exportDuringAReadingStopsItAndKeepsTheButtons() {
     QVERIFY(!f.window.朗读->isEnabled());
     QVERIFY(f.window.停止->isEnabled());
     QCOMPARE(f.status(), Reading);
+}
+
+void ReadingTest::exportFormatFollowsSuffixThenFilter_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("filter");
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<SoundFormat>("format");
+    QTest::newRow("WAV filter") << "书" << 0 << "书.wav" << SoundFormat::Wav;
+    QTest::newRow("MP3 filter, no suffix") << "书" << 1 << "书.mp3" << SoundFormat::Mp3;
+    QTest::newRow("Vorbis filter, no suffix") << "书" << 2 << "书.ogg" << SoundFormat::OggVorbis;
+    QTest::newRow("FLAC filter, no suffix") << "书" << 3 << "书.flac" << SoundFormat::Flac;
+    QTest::newRow("typed suffix wins") << "书.flac" << 1 << "书.flac" << SoundFormat::Flac;
+    QTest::newRow("typed suffix in capitals") << "书.MP3" << 0 << "书.MP3" << SoundFormat::Mp3;
+    QTest::newRow("unlisted suffix kept")
+        << "书.第一章" << 2 << "书.第一章" << SoundFormat::OggVorbis;
+}
+
+void ReadingTest::exportFormatFollowsSuffixThenFilter() {
+    QFETCH(QString, typed);
+    QFETCH(int, filter);
+    QFETCH(QString, written);
+    QFETCH(SoundFormat, format);
+    Fixture f;
+    f.dialogs.fileAnswers << f.dir.file(typed);
+    f.dialogs.filterAnswers << filter;
+    f.click(f.window.导出);
+    QCOMPARE(f.speech.lastRenderedFile.path, f.dir.file(written));
+    QCOMPARE(f.speech.lastRenderedFile.format, format);
+}
+
+void ReadingTest::exportTagsTheFile() {
+    Fixture f;
+    f.window.助手->setCurrentIndex(1);
+    const QString voice = f.window.助手->currentText();
+    const QString firstLine =
+        QStringLiteral("第一章　") + QStringLiteral("很长的标题😀").repeated(10);
+    f.window.文本->setPlainText(QStringLiteral("  \n\n ") + firstLine + QStringLiteral("\n正文。"));
+    f.dialogs.fileAnswers << f.dir.file(QStringLiteral("书.mp3"));
+    f.click(f.window.导出);
+    const SoundTags &tags = f.speech.lastRenderedFile.tags;
+    // Sixty characters, the emoji counting as one each.
+    QCOMPARE(tags.title, QStringLiteral("第一章　") + QStringLiteral("很长的标题😀").repeated(9) +
+                             QStringLiteral("很长"));
+    QCOMPARE(tags.artist, QStringLiteral("Tovik朗读助手"));
+    QCOMPARE(tags.comment, voice);
+    QCOMPARE(tags.date, QDate::currentDate().toString(Qt::ISODate));
 }
 
 void ReadingTest::failedExportSaysWhy_data() {

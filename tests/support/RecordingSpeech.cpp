@@ -42,11 +42,13 @@ void RecordingSpeech::Speak(int, const QString &text) {
 }
 
 std::shared_ptr<FileRenderJob> RecordingSpeech::StartSpeakToFile(int, const QString &text,
-                                                                 const QString &path) {
+                                                                 const SoundFileRequest &file) {
     calls << QStringLiteral("SpeakToFile");
     BeginNewReading();
     lastRenderedText = text;
-    lastRenderedPath = path;
+    lastRenderedPath = file.path;
+    lastRenderedFile = file;
+    const QString &path = file.path;
     if (nextRenderOutcome == FileRenderJob::Outcome::Written) {
         QFile file(path);
         if (file.open(QIODevice::WriteOnly))

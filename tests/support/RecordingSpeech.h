@@ -18,8 +18,9 @@ public:
     QStringList ListVoices() override;
     void SelectVoice(const QString &name) override;
     void Speak(int flag, const QString &text) override;
+    using SpeechSynth::StartSpeakToFile;
     std::shared_ptr<FileRenderJob> StartSpeakToFile(int flag, const QString &text,
-                                                    const QString &path) override;
+                                                    const SoundFileRequest &file) override;
     void Stop() override;
     void Pause() override;
     void Resume() override;
@@ -42,6 +43,7 @@ public:
     QString lastSpoken;
     QString lastRenderedText;
     QString lastRenderedPath;
+    SoundFileRequest lastRenderedFile;
     int rate = 0;
     std::shared_ptr<const UserReadings> userReadings;
     // How the next render job ends; the job writes a small file on success.

@@ -11,7 +11,11 @@ ScriptedDialogs::ScriptedDialogs() {
         });
     FileDialogs::SetPresenter([this](QWidget *, const FileDialogUnit &unit) {
         dialogs.append(unit);
-        return fileAnswers.isEmpty() ? std::optional<QString>() : fileAnswers.dequeue();
+        const std::optional<QString> path =
+            fileAnswers.isEmpty() ? std::optional<QString>() : fileAnswers.dequeue();
+        const int filter = filterAnswers.isEmpty() ? 0 : filterAnswers.dequeue();
+        return path ? std::optional<FileDialogs::Choice>(FileDialogs::Choice(*path, filter))
+                    : std::nullopt;
     });
 }
 

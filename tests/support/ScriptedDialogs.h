@@ -25,6 +25,8 @@ public:
 
     QQueue<MessageBoxes::Answer> boxAnswers;
     QQueue<std::optional<QString>> fileAnswers;
+    // The filter chosen with each confirmed file answer; the first one when none is scripted.
+    QQueue<int> filterAnswers;
     QList<ShownBox> boxes;
     QList<FileDialogUnit> dialogs;
 };

@@ -1,31 +1,37 @@
 #pragma once
 
+#include "speech/SoundFormat.h"
+#include "speech/SoundTags.h"
+
 #include <QSaveFile>
 #include <QString>
 
 typedef struct sf_private_tag SNDFILE;
 
-// A mono 16-bit PCM sound file written block by block. It is written under a temporary name
-// in the target folder and appears under its own name only on Commit, so a cancel, a failure
-// or a full disk leaves nothing there (and an earlier file of that name whole).
+// A mono 16-bit sound file written block by block (WAV, MP3, Ogg Vorbis or FLAC, through
+// libsndfile). It is written under a temporary name in the target folder and appears under its
+// own name only on Commit, so a cancel, a failure or a full disk leaves nothing there (and an
+// earlier file of that name whole).
 //
 // A plain WAV holds at most 4 GiB. Past that the file has to be RF64, but libsndfile writes
 // RF64 (even when it shrinks it back to WAV) with an extensible format header that many WAV
-// readers refuse. So a file starts as a plain WAV and reports Outgrown() when the next block
-// would not fit; the writer then starts over as RF64.
-class WavFileSink {
+// readers refuse. So a WAV starts plain and reports Outgrown() when the next block would not
+// fit; the writer then starts over as RF64. The other formats have no such limit.
+class SoundFileSink {
 public:
     enum class Container { Wav, Rf64 };
 
     // What a plain WAV can hold: its RIFF size field counts 32 bits, header included.
     static constexpr qint64 WavDataLimit = 0xFFFFFFFFLL - 4096;
 
-    explicit WavFileSink(const QString &path, qint64 wavDataLimit = WavDataLimit);
-    WavFileSink(const WavFileSink &) = delete;
-    WavFileSink &operator=(const WavFileSink &) = delete;
-    ~WavFileSink();
+    explicit SoundFileSink(const QString &path, SoundFormat format = SoundFormat::Wav,
+                           SoundTags tags = {}, qint64 wavDataLimit = WavDataLimit);
+    SoundFileSink(const SoundFileSink &) = delete;
+    SoundFileSink &operator=(const SoundFileSink &) = delete;
+    ~SoundFileSink();
 
-    bool Open(int sampleRate, Container container);
+    // `container` matters for WAV only.
+    bool Open(int sampleRate, Container container = Container::Wav);
     // False once any write has failed or the plain WAV is full; later writes are skipped.
     bool Write(const qint16 *samples, qsizetype count);
     bool Failed() const { return failed_; }
@@ -36,9 +42,12 @@ public:
     void Discard();
 
 private:
+    bool OpenSoundFile(int sampleRate, Container container);
     void CloseSoundFile();
 
     QSaveFile file_;
+    SoundFormat format_;
+    SoundTags tags_;
     qint64 wavDataLimit_;
     SNDFILE *sound_ = nullptr;
     Container container_ = Container::Wav;

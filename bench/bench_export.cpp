@@ -1,0 +1,217 @@
+// Sound file export with render helpers on every core:
+//  - WAV export speed, in seconds of audio per second, against `espeak-ng -w` on the same
+//    text, voice and rate;
+//  - MP3 export speed against the same export done in the program's own process alone;
+//  - cancel: from Cancel to the job's end, every helper gone;
+//  - peak resident memory of an export of a 10 MB text against a 1 MB one, each measured in a
+//    process of its own over the same stretch of rendering.
+#include "BenchReport.h"
+#include "speech/EspeakSynth.h"
+#include "speech/RateScale.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <sndfile.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <sys/wait.h>
+#include <thread>
+#include <vector>
+
+namespace {
+
+const QStringList Sentences = {
+    QStringLiteral("今天天气很好，我们一起去公园散步，看看湖边的柳树和盛开的花。"),
+    QStringLiteral("他说：“明天再来，我还有很多话要讲。”"),
+    QStringLiteral("这本书讲的是一个很长的故事，主人公走遍了全国的山山水水。"),
+    QStringLiteral("银行的行长在会上发言，大家都认真地听着。"),
+};
+
+// A text of at least `bytes` bytes in UTF-8, in lines of a few sentences.
+QString TextOfSize(qsizetype bytes) {
+    const QString line = Sentences.join(QString()) + u'\n';
+    const qsizetype lineBytes = line.toUtf8().size();
+    return line.repeated((bytes + lineBytes - 1) / lineBytes);
+}
+
+double SoundSeconds(const QString &path) {
+    SF_INFO info{};
+    SNDFILE *file = sf_open(QFile::encodeName(path).constData(), SFM_READ, &info);
+    if (!file)
+        return 0;
+    sf_close(file);
+    return info.samplerate ? double(info.frames) / info.samplerate : 0;
+}
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0 : values[values.size() / 2];
+}
+
+// Seconds of audio per second of rendering; 0 when the export failed.
+double ExportSpeed(EspeakSynth &engine, const QString &text, const SoundFileRequest &file) {
+    QElapsedTimer timer;
+    timer.start();
+    auto job = engine.StartSpeakToFile(0, text, file);
+    job->WaitFinished();
+    const double elapsed = timer.nsecsElapsed() / 1e9;
+    return job->Succeeded() ? SoundSeconds(file.path) / elapsed : 0;
+}
+
+long PeakResidentKilobytes() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').first().toLong();
+    }
+    return 0;
+}
+
+// The memory probe: renders a text of the given size for a few seconds, then prints its peak.
+int MeasureMemory(qsizetype bytes, int seconds) {
+    QTemporaryDir dir;
+    const QString text = TextOfSize(bytes);
+    EspeakSynth engine;
+    if (!engine.Prepare())
+        return 1;
+    auto job = engine.StartSpeakToFile(
+        0, text, {dir.filePath(QStringLiteral("memory.mp3")), SoundFormat::Mp3, {}});
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    while (!job->IsFinished() && std::chrono::steady_clock::now() < end)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    const bool stillRendering = !job->IsFinished();
+    job->Cancel();
+    job->WaitFinished();
+    std::printf("%ld %d\n", PeakResidentKilobytes(), stillRendering ? 1 : 0);
+    return 0;
+}
+
+// Peak resident kilobytes of a probe process; 0 when it failed or finished too early.
+long ProbePeak(const QString &self, qsizetype bytes, int seconds) {
+    QProcess probe;
+    probe.start(self,
+                {QStringLiteral("--memory"), QString::number(bytes), QString::number(seconds)});
+    if (!probe.waitForFinished(600000) || probe.exitCode() != 0)
+        return 0;
+    const QList<QByteArray> said = probe.readAllStandardOutput().trimmed().split(' ');
+    return said.size() == 2 && said[1] == "1" ? said[0].toLong() : 0;
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+    QCoreApplication application(argc, argv);
+    const QStringList arguments = application.arguments();
+    if (arguments.size() == 4 && arguments[1] == QStringLiteral("--memory"))
+        return MeasureMemory(arguments[2].toLongLong(), arguments[3].toInt());
+
+    bool allPassed = true;
+    QTemporaryDir dir;
+    const int cores = int(std::thread::hardware_concurrency());
+    std::printf("%d cores\n", cores);
+    // About a quarter of an hour of speech.
+    const QString text = TextOfSize(12 * 1024);
+    QByteArray voice;
+
+    // (a) WAV against eSpeak's own tool, and (b) MP3 against our one-process render. The
+    // contenders take turns, so a passing disturbance of the machine favours neither.
+    double wavOurs = 0, wavTheirs = 0, mp3Shared = 0, mp3Alone = 0;
+    const QString espeak = QStandardPaths::findExecutable(QStringLiteral("espeak-ng"));
+    const QString textFile = dir.filePath(QStringLiteral("text.txt"));
+    {
+        QFile out(textFile);
+        if (!out.open(QIODevice::WriteOnly) || out.write(text.toUtf8()) < 0)
+            return 1;
+    }
+    for (int round = 0; round < 3; ++round) {
+        {
+            EspeakSynth engine;
+            if (!engine.Prepare())
+                return 1;
+            voice = engine.VoiceChoices().first().engineVoice;
+            wavOurs = std::max(
+                wavOurs,
+                ExportSpeed(engine, text,
+                            {dir.filePath(QStringLiteral("ours.wav")), SoundFormat::Wav, {}}));
+            mp3Shared = std::max(
+                mp3Shared,
+                ExportSpeed(engine, text,
+                            {dir.filePath(QStringLiteral("shared.mp3")), SoundFormat::Mp3, {}}));
+        }
+        {
+            EspeakSynth engine(RenderHelpers{});
+            engine.Prepare();
+            mp3Alone = std::max(
+                mp3Alone,
+                ExportSpeed(engine, text,
+                            {dir.filePath(QStringLiteral("alone.mp3")), SoundFormat::Mp3, {}}));
+        }
+        if (!espeak.isEmpty()) {
+            const QString path = dir.filePath(QStringLiteral("theirs.wav"));
+            QElapsedTimer timer;
+            timer.start();
+            if (QProcess::execute(espeak, {"-v", QString::fromUtf8(voice), "-s",
+                                           QString::number(RateScale::WordsPerMinute(0)), "-w",
+                                           path, "-f", textFile}) == 0)
+                wavTheirs = std::max(wavTheirs, SoundSeconds(path) / (timer.nsecsElapsed() / 1e9));
+        }
+    }
+    std::printf("WAV: ours %.1f, espeak-ng -w %.1f s of audio per s (best of 3, %.0f s of audio)\n",
+                wavOurs, wavTheirs, SoundSeconds(dir.filePath(QStringLiteral("ours.wav"))));
+    std::printf("MP3: helpers %.1f, one process %.1f s of audio per s\n", mp3Shared, mp3Alone);
+    const bool wavMet = wavTheirs > 0 && wavOurs >= wavTheirs * 1.8;
+    ReportFigure("WAV export, s of audio per s", wavOurs, "x", "espeak-ng -w", wavTheirs,
+                 "ratio >= 1.8 on 2 cores", wavMet);
+    const bool mp3Met = mp3Alone > 0 && mp3Shared >= mp3Alone * 1.7;
+    ReportFigure("MP3 export, s of audio per s", mp3Shared, "x", "one process, MP3", mp3Alone,
+                 "ratio >= 1.7", mp3Met);
+    allPassed = allPassed && wavMet && mp3Met;
+
+    // (c) Cancel: from the click to the job's end, with every helper gone by then.
+    std::vector<double> cancelMs;
+    bool helpersGone = true;
+    {
+        EspeakSynth engine;
+        engine.Prepare();
+        for (int round = 0; round < 9; ++round) {
+            auto job = engine.StartSpeakToFile(
+                0, text, {dir.filePath(QStringLiteral("c.ogg")), SoundFormat::OggVorbis, {}});
+            std::this_thread::sleep_for(std::chrono::milliseconds(300 + 37 * round));
+            QElapsedTimer timer;
+            timer.start();
+            job->Cancel();
+            job->WaitFinished();
+            cancelMs.push_back(timer.nsecsElapsed() / 1e6);
+            helpersGone = helpersGone && ::waitpid(-1, nullptr, WNOHANG) == -1 && errno == ECHILD;
+        }
+    }
+    const double worstCancel = *std::max_element(cancelMs.begin(), cancelMs.end());
+    std::printf("cancel: median %.1f ms, worst %.1f ms, helpers left: %s\n", Median(cancelMs),
+                worstCancel, helpersGone ? "none" : "SOME");
+    const bool cancelMet = worstCancel <= 200 && helpersGone;
+    ReportFigure("export cancel to end, worst of 9", worstCancel, "ms", "-", 0,
+                 "<= 200 ms, no helper left", cancelMet);
+    allPassed = allPassed && cancelMet;
+
+    // (d) Memory against the length of the text.
+    const QString self = QCoreApplication::applicationFilePath();
+    const long small = ProbePeak(self, 1 << 20, 15);
+    const long large = ProbePeak(self, 10 << 20, 15);
+    std::printf("peak resident: 1 MB text %ld kB, 10 MB text %ld kB (15 s of rendering each)\n",
+                small, large);
+    const bool memoryMet = small > 0 && large > 0 && large <= small * 1.2;
+    ReportFigure("export peak memory, 10 MB text", double(large) / 1024, "MB", "1 MB text",
+                 double(small) / 1024, "ratio <= 1.2", memoryMet);
+    allPassed = allPassed && memoryMet;
+    return allPassed ? 0 : 1;
+}

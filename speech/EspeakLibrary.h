@@ -1,0 +1,40 @@
+#pragma once
+
+#include "speech/VoiceCatalogue.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QStringView>
+
+// eSpeak NG keeps its state in the process, and this version of it cannot be initialised again
+// after espeak_Terminate: the next espeak_Terminate then hangs. So the library is initialised
+// once, lent to one user at a time (an engine's worker thread, or a render helper's main
+// thread), and terminated when the process ends.
+namespace EspeakLibrary {
+
+// The sample rate, or 0 when eSpeak has no data or another user holds it. Every later call
+// into eSpeak must come from the thread that acquired it.
+int Acquire();
+void Release();
+
+// The voices eSpeak lists, in its order.
+QList<EngineVoice> ListEngineVoices();
+
+// The Mandarin voices, whose readings the front end sets right; Cantonese and the other
+// languages read the text as it is.
+bool IsMandarin(const QByteArray &engineVoice);
+
+// Where the samples of the piece being synthesised go.
+class SampleOutput {
+public:
+    virtual ~SampleOutput() = default;
+    virtual bool Cancelled() const = 0;
+    // False ends the synthesis.
+    virtual bool Take(const short *samples, int count) = 0;
+};
+
+// Synthesises one piece of text into `output`. With `pauseAfter`, the piece ends with the pause
+// a whole text would have had after it.
+void Synthesise(QStringView piece, SampleOutput &output, bool pauseAfter = true);
+
+} // namespace EspeakLibrary

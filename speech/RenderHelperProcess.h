@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <sys/types.h>
+
+// One running render helper: a child process whose standard input and output are the two ends
+// of one local socket, so that writing to a helper that died reports an error instead of
+// raising SIGPIPE in the program.
+class RenderHelperProcess {
+public:
+    RenderHelperProcess() = default;
+    RenderHelperProcess(const RenderHelperProcess &) = delete;
+    RenderHelperProcess &operator=(const RenderHelperProcess &) = delete;
+    // Kills the helper if it still runs, and waits for it.
+    ~RenderHelperProcess();
+
+    bool Start(const QString &program);
+    bool Send(const QByteArray &bytes);
+    // Reads what has arrived, at most `capacity` bytes; 0 at the end of the helper's output,
+    // -1 when nothing is there yet or on an error (see errno).
+    qsizetype Receive(char *buffer, qsizetype capacity);
+    int Descriptor() const { return socket_; }
+    // Tells the helper there is no more work, waits up to `waitMs` for it to end and kills it
+    // after that. True when it ended by itself with exit code 0.
+    bool Finish(int waitMs);
+    // Ends the helper at once.
+    void Kill();
+
+private:
+    pid_t pid_ = -1;
+    int socket_ = -1;
+};

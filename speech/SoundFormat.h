@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+// The kinds of sound file an export can write. All of them are mono 16-bit at the engine's
+// sample rate; MP3 and Vorbis are compressed to a size suited to speech.
+enum class SoundFormat { Wav, Mp3, OggVorbis, Flac };
+
+namespace SoundFormats {
+
+// The formats in the order of the export dialog's filters.
+const QList<SoundFormat> &InDialogOrder();
+// "wav", "mp3", "ogg", "flac".
+QString Suffix(SoundFormat format);
+std::optional<SoundFormat> FromSuffix(const QString &suffix);
+// The format a chosen file is written in: the one its suffix names, whatever the filter;
+// otherwise the one of the filter chosen in the dialog (its index in InDialogOrder).
+SoundFormat ForFile(const QString &path, int filterIndex);
+
+} // namespace SoundFormats

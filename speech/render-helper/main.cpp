@@ -1,0 +1,151 @@
+// tovik-render: renders text for the program's sound file export, one of several running side
+// by side (eSpeak NG keeps one engine per process). It speaks RenderProtocol on its standard
+// input and output and ends with its input, or with the thread of the program that started it.
+#include "pinyin/MandarinData.h"
+#include "pinyin/MandarinFrontEnd.h"
+#include "speech/EspeakLibrary.h"
+#include "speech/RateScale.h"
+#include "speech/RenderProtocol.h"
+#include "speech/SentenceSplitter.h"
+
+#include <QCoreApplication>
+
+#include <espeak-ng/speak_lib.h>
+
+#include <csignal>
+#include <cstdio>
+#include <sys/prctl.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+bool WriteAll(const QByteArray &bytes) {
+    qsizetype written = 0;
+    while (written < bytes.size()) {
+        const ssize_t count =
+            ::write(STDOUT_FILENO, bytes.constData() + written, size_t(bytes.size() - written));
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count <= 0)
+            return false;
+        written += count;
+    }
+    return true;
+}
+
+// Samples go out in blocks of about a third of a second: few enough messages to cost nothing,
+// small enough that the program is never kept waiting.
+class PipeOutput final : public EspeakLibrary::SampleOutput {
+public:
+    bool Cancelled() const override { return failed; }
+    bool Take(const short *samples, int count) override {
+        pending_.insert(pending_.end(), samples, samples + count);
+        if (pending_.size() >= BlockSamples)
+            Flush();
+        return !failed;
+    }
+    void Flush() {
+        if (pending_.empty() || failed)
+            return;
+        failed = !WriteAll(
+            RenderProtocol::Message(RenderProtocol::Tag::Samples,
+                                    QByteArray(reinterpret_cast<const char *>(pending_.data()),
+                                               qsizetype(pending_.size() * sizeof(short)))));
+        pending_.clear();
+    }
+    bool failed = false;
+
+private:
+    static constexpr size_t BlockSamples = 8192;
+    std::vector<short> pending_;
+};
+
+class Renderer {
+public:
+    void UseVoice(const RenderProtocol::Voice &voice) {
+        espeak_SetVoiceByName(voice.engineVoice.constData());
+        mandarin_ = EspeakLibrary::IsMandarin(voice.engineVoice);
+        user_ = std::make_shared<UserReadings>(UserReadings::Parse(voice.userReadings));
+        rateApplied_ = false;
+        if (mandarin_ && !table_)
+            table_ = MandarinData::OpenTable();
+    }
+
+    bool Render(const RenderProtocol::Range &range) {
+        if (!rateApplied_ || range.rate != rate_) {
+            espeak_SetParameter(espeakRATE, RateScale::WordsPerMinute(range.rate), 0);
+            rate_ = range.rate;
+            rateApplied_ = true;
+        }
+        PipeOutput output;
+        SentenceSplitter pieces(range.text);
+        qsizetype start = 0;
+        qsizetype end = 0;
+        while (!output.failed && pieces.Next(start, end)) {
+            const QStringView piece = QStringView(range.text).sliced(start, end - start);
+            if (!SentenceSplitter::IsBlank(piece))
+                EspeakLibrary::Synthesise(EngineText(piece), output);
+            output.Flush();
+            if (!output.failed)
+                output.failed = !WriteAll(RenderProtocol::ProgressMessage(end));
+        }
+        return !output.failed && WriteAll(RenderProtocol::Message(RenderProtocol::Tag::RangeDone));
+    }
+
+private:
+    QString EngineText(QStringView piece) const {
+        if (!mandarin_)
+            return piece.toString();
+        return MandarinFrontEnd(table_, user_).ForEngine(piece).text;
+    }
+
+    bool mandarin_ = false;
+    bool rateApplied_ = false;
+    int rate_ = 0;
+    std::shared_ptr<const ReadingTable> table_;
+    std::shared_ptr<const UserReadings> user_ = std::make_shared<UserReadings>();
+};
+
+} // namespace
+
+int main(int argc, char **argv) {
+    // Ends with the program's thread that started it, even when that one is killed.
+    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (::getppid() == 1)
+        return 1;
+    // The reading table is found beside the executable.
+    QCoreApplication application(argc, argv);
+
+    if (EspeakLibrary::Acquire() <= 0) {
+        WriteAll(RenderProtocol::Message(RenderProtocol::Tag::Unusable));
+        return 1;
+    }
+    Renderer renderer;
+    RenderProtocol::Reader reader;
+    char buffer[65536];
+    for (;;) {
+        const ssize_t count = ::read(STDIN_FILENO, buffer, sizeof buffer);
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count <= 0)
+            return 0;
+        reader.Append(buffer, count);
+        RenderProtocol::Tag tag;
+        QByteArray payload;
+        while (reader.Next(tag, payload)) {
+            if (tag == RenderProtocol::Tag::Voice) {
+                const auto voice = RenderProtocol::ParseVoice(payload);
+                if (!voice)
+                    return 2;
+                renderer.UseVoice(*voice);
+            } else if (tag == RenderProtocol::Tag::Range) {
+                const auto range = RenderProtocol::ParseRange(payload);
+                if (!range || !renderer.Render(*range))
+                    return 2;
+            } else {
+                return 2;
+            }
+        }
+    }
+}

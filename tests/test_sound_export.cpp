@@ -1,0 +1,304 @@
+// Sound file export in every format, rendered by helper processes side by side.
+#include "speech/EspeakSynth.h"
+#include "support/TestFiles.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sndfile.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <sys/wait.h>
+
+namespace {
+
+// About three and a half minutes of speech in many sentences: several ranges for the helpers.
+QString LongChineseText() {
+    const QStringList sentences = {
+        QStringLiteral("今天天气很好，我们一起去公园散步吧。"),
+        QStringLiteral("他说：“明天再来，我还有很多话要讲。”"),
+        QStringLiteral("这本书讲的是一个很长的故事，主人公走遍了全国的山山水水。"),
+        QStringLiteral("你好吗？"),
+        QStringLiteral("银行的行长在会上发言，大家都认真地听着。"),
+        QStringLiteral("最后一句话在这里结束！"),
+    };
+    QString text = QStringLiteral("第一章　出发\n");
+    for (int round = 0; round < 8; ++round)
+        text += sentences.join(QString()) + u'\n';
+    return text;
+}
+
+struct Sound {
+    SF_INFO info{};
+    QList<qint16> samples;
+    QMap<int, QString> strings;
+};
+
+Sound ReadSound(const QString &path) {
+    Sound sound;
+    SNDFILE *file = sf_open(QFile::encodeName(path).constData(), SFM_READ, &sound.info);
+    if (!file)
+        return sound;
+    for (const int kind : {SF_STR_TITLE, SF_STR_ARTIST, SF_STR_COMMENT, SF_STR_DATE}) {
+        if (const char *text = sf_get_string(file, kind))
+            sound.strings[kind] = QString::fromUtf8(text);
+    }
+    sound.samples.resize(qsizetype(sound.info.frames * sound.info.channels));
+    sound.samples.resize(
+        qsizetype(sf_read_short(file, sound.samples.data(), sound.samples.size())));
+    sf_close(file);
+    return sound;
+}
+
+// What `soxi` says about a file, with -a its tags as "Name=value" lines.
+QString Soxi(const QString &option, const QString &path) {
+    QProcess soxi;
+    soxi.start(QStringLiteral("soxi"), {option, path});
+    if (!soxi.waitForFinished(30000) || soxi.exitCode() != 0)
+        return QStringLiteral("soxi failed: ") + QString::fromUtf8(soxi.readAllStandardError());
+    return QString::fromUtf8(soxi.readAllStandardOutput()).trimmed();
+}
+
+// Lengths in samples of the stretches of speech between pauses of at least 60 ms.
+QList<qsizetype> SpeechStretches(const QList<qint16> &samples, int rate) {
+    const qsizetype pause = rate * 60 / 1000;
+    QList<qsizetype> stretches;
+    qsizetype start = -1;
+    qsizetype quietSince = -1;
+    for (qsizetype i = 0; i < samples.size(); ++i) {
+        const bool loud = std::abs(samples[i]) > 400;
+        if (loud) {
+            if (start < 0)
+                start = i;
+            quietSince = -1;
+        } else if (start >= 0) {
+            if (quietSince < 0)
+                quietSince = i;
+            if (i - quietSince >= pause) {
+                stretches.append(quietSince - start);
+                start = -1;
+            }
+        }
+    }
+    if (start >= 0)
+        stretches.append(samples.size() - start);
+    return stretches;
+}
+
+int LargestStep(const QList<qint16> &samples) {
+    int largest = 0;
+    for (qsizetype i = 1; i < samples.size(); ++i)
+        largest = std::max(largest, std::abs(int(samples[i]) - int(samples[i - 1])));
+    return largest;
+}
+
+// True when this process has no child left, running or unreaped.
+bool NoChildLeft() {
+    return ::waitpid(-1, nullptr, WNOHANG) == -1 && errno == ECHILD;
+}
+
+RenderHelpers HelpersBesideTest(int count) {
+    RenderHelpers helpers = RenderHelpers::BesideProgram();
+    helpers.count = count;
+    return helpers;
+}
+
+FileRenderJob::Outcome Render(EspeakSynth &engine, const QString &text,
+                              const SoundFileRequest &file) {
+    auto job = engine.StartSpeakToFile(0, text, file);
+    job->WaitFinished();
+    return job->Result();
+}
+
+} // namespace
+
+class SoundExportTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void formatsOpenInOtherTools_data();
+    void formatsOpenInOtherTools();
+    void helpersJoinTheirRangesInOrderWithoutClicks();
+    void cancelEndsEveryHelperAndLeavesNoFile();
+    void brokenHelperFailsTheExport_data();
+    void brokenHelperFailsTheExport();
+    void missingHelperLeavesTheWorkToTheProgram();
+
+private:
+    QTemporaryDir dir_;
+    QString text_;
+    SoundTags tags_;
+    Sound wav_;
+};
+
+void SoundExportTest::initTestCase() {
+    QVERIFY(QFile::exists(HelpersBesideTest(2).path));
+    text_ = LongChineseText();
+    tags_ = SoundTags::ForExport(text_, QStringLiteral("普通话（女声）"), QDate(2026, 12, 13));
+    EspeakSynth engine(HelpersBesideTest(2));
+    QVERIFY(engine.Prepare());
+    const QString path = dir_.filePath(QStringLiteral("参照.wav"));
+    QCOMPARE(Render(engine, text_, {path, SoundFormat::Wav, tags_}),
+             FileRenderJob::Outcome::Written);
+    wav_ = ReadSound(path);
+    QCOMPARE(wav_.info.format, SF_FORMAT_WAV | SF_FORMAT_PCM_16);
+    QVERIFY2(wav_.info.frames > 120 * 22050, qPrintable(QString::number(wav_.info.frames)));
+}
+
+void SoundExportTest::formatsOpenInOtherTools_data() {
+    QTest::addColumn<SoundFormat>("format");
+    QTest::addColumn<int>("container");
+    QTest::addColumn<QString>("soxiType");
+    QTest::newRow("WAV") << SoundFormat::Wav << int(SF_FORMAT_WAV) << "wav";
+    QTest::newRow("MP3") << SoundFormat::Mp3 << int(SF_FORMAT_MPEG) << "mp3";
+    QTest::newRow("Ogg Vorbis") << SoundFormat::OggVorbis << int(SF_FORMAT_OGG) << "vorbis";
+    QTest::newRow("FLAC") << SoundFormat::Flac << int(SF_FORMAT_FLAC) << "flac";
+}
+
+void SoundExportTest::formatsOpenInOtherTools() {
+    QFETCH(SoundFormat, format);
+    QFETCH(int, container);
+    QFETCH(QString, soxiType);
+    const QString path = dir_.filePath(QStringLiteral("小说.") + SoundFormats::Suffix(format));
+    {
+        EspeakSynth engine(HelpersBesideTest(2));
+        QCOMPARE(Render(engine, text_, {path, format, tags_}), FileRenderJob::Outcome::Written);
+    }
+    const Sound sound = ReadSound(path);
+    QCOMPARE(sound.info.format & SF_FORMAT_TYPEMASK, container);
+    QCOMPARE(sound.info.samplerate, 22050);
+    QCOMPARE(sound.info.channels, 1);
+    const double wavSeconds = double(wav_.info.frames) / 22050;
+    const double seconds = double(sound.info.frames) / 22050;
+    QVERIFY2(std::abs(seconds - wavSeconds) <= wavSeconds * 0.01,
+             qPrintable(QStringLiteral("%1 s against %2 s").arg(seconds).arg(wavSeconds)));
+
+    QCOMPARE(Soxi(QStringLiteral("-t"), path), soxiType);
+    QCOMPARE(Soxi(QStringLiteral("-r"), path), QStringLiteral("22050"));
+    QCOMPARE(Soxi(QStringLiteral("-c"), path), QStringLiteral("1"));
+    const double soxiSeconds = Soxi(QStringLiteral("-D"), path).toDouble();
+    QVERIFY2(
+        std::abs(soxiSeconds - wavSeconds) <= wavSeconds * 0.01,
+        qPrintable(QStringLiteral("soxi: %1 s against %2 s").arg(soxiSeconds).arg(wavSeconds)));
+
+    // The tags read back: MP3's through soxi (libsndfile reads no UTF-16 ID3 texts), the
+    // others' through libsndfile, and soxi shows the Vorbis comments too.
+    QCOMPARE(tags_.title, QStringLiteral("第一章　出发"));
+    if (format == SoundFormat::Mp3) {
+        const QStringList said = Soxi(QStringLiteral("-a"), path).split(u'\n');
+        QVERIFY2(said.contains(QStringLiteral("Title=第一章　出发")), qPrintable(said.join(u'|')));
+        QVERIFY(said.contains(QStringLiteral("Artist=Tovik朗读助手")));
+        QVERIFY2(said.contains(QStringLiteral("Year=2026-12-13")), qPrintable(said.join(u'|')));
+        // soxi leaves the comment out; mutagen lists every frame.
+        QProcess frames;
+        frames.start(QStringLiteral("mid3v2"), {QStringLiteral("-l"), path});
+        QVERIFY(frames.waitForFinished(30000));
+        const QString listed = QString::fromUtf8(frames.readAllStandardOutput());
+        QVERIFY2(listed.contains(QStringLiteral("COMM==chi=普通话（女声）")), qPrintable(listed));
+        return;
+    }
+    QCOMPARE(sound.strings.value(SF_STR_TITLE), tags_.title);
+    QCOMPARE(sound.strings.value(SF_STR_ARTIST), QStringLiteral("Tovik朗读助手"));
+    QCOMPARE(sound.strings.value(SF_STR_COMMENT), QStringLiteral("普通话（女声）"));
+    QCOMPARE(sound.strings.value(SF_STR_DATE), QStringLiteral("2026-12-13"));
+    if (format != SoundFormat::Wav)
+        QVERIFY(Soxi(QStringLiteral("-a"), path).contains(QStringLiteral("第一章　出发")));
+}
+
+// eSpeak NG carries the phase of its voice from one sentence to the next, so a range rendered
+// in a helper of its own differs from the same range after the earlier ones by a few samples.
+// Joined in order, the helpers' ranges must still be the same speech: the same stretches in
+// the same order, no step between two samples larger than the speech's own.
+void SoundExportTest::helpersJoinTheirRangesInOrderWithoutClicks() {
+    const QString together = dir_.filePath(QStringLiteral("一个进程.wav"));
+    const QString shared = dir_.filePath(QStringLiteral("两个进程.wav"));
+    {
+        EspeakSynth engine(RenderHelpers{});
+        QCOMPARE(Render(engine, text_, {together, SoundFormat::Wav, {}}),
+                 FileRenderJob::Outcome::Written);
+    }
+    {
+        EspeakSynth engine(HelpersBesideTest(2));
+        QCOMPARE(Render(engine, text_, {shared, SoundFormat::Wav, {}}),
+                 FileRenderJob::Outcome::Written);
+    }
+    const Sound one = ReadSound(together);
+    const Sound two = ReadSound(shared);
+    QVERIFY(!one.samples.isEmpty());
+    QVERIFY(std::abs(two.samples.size() - one.samples.size()) <= one.samples.size() / 200);
+
+    const QList<qsizetype> oneStretches = SpeechStretches(one.samples, 22050);
+    const QList<qsizetype> twoStretches = SpeechStretches(two.samples, 22050);
+    QVERIFY2(oneStretches.size() > 40, qPrintable(QString::number(oneStretches.size())));
+    QCOMPARE(twoStretches.size(), oneStretches.size());
+    for (qsizetype i = 0; i < oneStretches.size(); ++i) {
+        // A few hundredths of a second apart at most, never a sentence too many or too few.
+        QVERIFY2(std::abs(twoStretches[i] - oneStretches[i]) <= 22050 / 25,
+                 qPrintable(QStringLiteral("stretch %1: %2 against %3")
+                                .arg(i)
+                                .arg(twoStretches[i])
+                                .arg(oneStretches[i])));
+    }
+    QVERIFY2(LargestStep(two.samples) <= LargestStep(one.samples),
+             qPrintable(QStringLiteral("%1 against %2")
+                            .arg(LargestStep(two.samples))
+                            .arg(LargestStep(one.samples))));
+}
+
+void SoundExportTest::cancelEndsEveryHelperAndLeavesNoFile() {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("长篇.mp3"));
+    EspeakSynth engine(HelpersBesideTest(2));
+    auto job = engine.StartSpeakToFile(0, text_.repeated(20), {path, SoundFormat::Mp3, tags_});
+    QTRY_VERIFY_WITH_TIMEOUT(job->Progress() > 0.02, 60000);
+    job->Cancel();
+    QTRY_VERIFY_WITH_TIMEOUT(job->IsFinished(), 10000);
+    QCOMPARE(job->Result(), FileRenderJob::Outcome::Cancelled);
+    QCOMPARE(QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
+    QVERIFY(NoChildLeft());
+}
+
+void SoundExportTest::brokenHelperFailsTheExport_data() {
+    QTest::addColumn<QByteArray>("script");
+    QTest::newRow("dies with work in hand") << QByteArray("head -c 600 >/dev/null\nexit 3\n");
+    QTest::newRow("hangs") << QByteArray("exec sleep 600\n");
+    QTest::newRow("speaks nonsense") << QByteArray("head -c 600 >/dev/null\nprintf 'Zzzzzzzzz'\n"
+                                                   "exec sleep 600\n");
+    QTest::newRow("sends half a sample")
+        << QByteArray("head -c 600 >/dev/null\nprintf 'A\\001\\000\\000\\000x'\nexec sleep 600\n");
+}
+
+void SoundExportTest::brokenHelperFailsTheExport() {
+    QFETCH(QByteArray, script);
+    QTemporaryDir folder;
+    const QString helper = folder.filePath(QStringLiteral("tovik-render"));
+    WriteBytes(helper, "#!/bin/sh\n" + script);
+    QVERIFY(QFile::setPermissions(helper, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    // An earlier file of the name stays whole.
+    const QString path = folder.filePath(QStringLiteral("旧的.ogg"));
+    WriteBytes(path, "earlier export");
+
+    EspeakSynth engine(RenderHelpers{helper, 2, std::chrono::milliseconds(500)});
+    QCOMPARE(Render(engine, text_, {path, SoundFormat::OggVorbis, tags_}),
+             FileRenderJob::Outcome::WriteFailed);
+    QCOMPARE(ReadBytes(path), QByteArray("earlier export"));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList({"tovik-render", "旧的.ogg"}));
+    QVERIFY(NoChildLeft());
+}
+
+void SoundExportTest::missingHelperLeavesTheWorkToTheProgram() {
+    const QString path = dir_.filePath(QStringLiteral("无助手.flac"));
+    EspeakSynth engine(RenderHelpers{QStringLiteral("/nonexistent/tovik-render"), 2});
+    QCOMPARE(Render(engine, text_, {path, SoundFormat::Flac, tags_}),
+             FileRenderJob::Outcome::Written);
+    const Sound sound = ReadSound(path);
+    QVERIFY(std::abs(sound.info.frames - wav_.info.frames) <= wav_.info.frames / 100);
+}
+
+QTEST_GUILESS_MAIN(SoundExportTest)
+#include "test_sound_export.moc"
