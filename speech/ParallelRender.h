@@ -39,8 +39,9 @@ public:
         NoHelper,    // the first helper could not be started: nothing was rendered
     };
 
-    // Ranges are cut at the first sentence end after this many UTF-16 units.
-    static constexpr qsizetype DefaultRangeLength = 400;
+    // Ranges are cut at the first sentence end after this many UTF-16 units: about half a
+    // minute of Mandarin, a megabyte and a half of samples waiting at most.
+    static constexpr qsizetype DefaultRangeLength = 150;
 
     ParallelRender(const RenderHelpers &helpers, Voice voice,
                    qsizetype rangeLength = DefaultRangeLength);
