@@ -136,7 +136,9 @@ void MainWindowTest::initialStatesAndSettings() {
     QCOMPARE(window.导入文本.title, QStringLiteral("请选择 Quenra朗读助手 TXT文件位置："));
     QCOMPARE(window.导出文本.title, QStringLiteral("请选择 Quenra朗读助手 文本保存位置："));
     QCOMPARE(window.声音.title, QStringLiteral("请选择 Quenra朗读声音文件 保存目录："));
-    QCOMPARE(window.声音.filter, QStringLiteral("Quenra朗读声音文件|*.wav"));
+    // The declared WAV filter first, the other sound formats after it.
+    QCOMPARE(window.声音.filter.section(u'|', 0, 1), QStringLiteral("Quenra朗读声音文件|*.wav"));
+    QCOMPARE(FileDialogs::NameFilters(window.声音.filter).size(), 4);
     QCOMPARE(FileDialogs::NameFilters(window.导入文本.filter).size(), 7);
     QCOMPARE(FileDialogs::NameFilters(window.导入文本.filter).first(),
              QStringLiteral("Quenra朗读文本-TXT (*.txt)"));
