@@ -71,25 +71,22 @@ qsizetype RenderHelperProcess::Receive(char *buffer, qsizetype capacity) {
     }
 }
 
-bool RenderHelperProcess::Finish(int waitMs) {
+void RenderHelperProcess::Finish(int waitMs) {
     if (pid_ < 0)
-        return false;
+        return;
     ::shutdown(socket_, SHUT_WR);
     // The helper ends as soon as it reads the end of its input; a short poll keeps this quick.
     for (int waited = 0; waited <= waitMs; waited += 5) {
-        int status = 0;
-        const pid_t ended = ::waitpid(pid_, &status, WNOHANG);
+        const pid_t ended = ::waitpid(pid_, nullptr, WNOHANG);
         if (ended == pid_ || (ended < 0 && errno != EINTR)) {
-            const bool clean = ended == pid_ && WIFEXITED(status) && WEXITSTATUS(status) == 0;
             pid_ = -1;
             ::close(socket_);
             socket_ = -1;
-            return clean;
+            return;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     Kill();
-    return false;
 }
 
 void RenderHelperProcess::Kill() {

@@ -23,8 +23,8 @@ public:
     qsizetype Receive(char *buffer, qsizetype capacity);
     int Descriptor() const { return socket_; }
     // Tells the helper there is no more work, waits up to `waitMs` for it to end and kills it
-    // after that. True when it ended by itself with exit code 0.
-    bool Finish(int waitMs);
+    // after that.
+    void Finish(int waitMs);
     // Ends the helper at once.
     void Kill();
 
