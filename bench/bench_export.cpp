@@ -2,6 +2,7 @@
 //  - WAV export speed, in seconds of audio per second, against `espeak-ng -w` on the same
 //    text, voice and rate;
 //  - MP3 export speed against the same export done in the program's own process alone;
+//  - the size of an hour of speech in each format;
 //  - cancel: from Cancel to the job's end, every helper gone;
 //  - peak resident memory of an export of a 10 MB text against a 1 MB one, each measured in a
 //    process of its own over the same stretch of rendering.
@@ -12,6 +13,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -176,6 +178,21 @@ int main(int argc, char **argv) {
     ReportFigure("MP3 export, s of audio per s", mp3Shared, "x", "one process, MP3", mp3Alone,
                  "ratio >= 1.7", mp3Met);
     allPassed = allPassed && wavMet && mp3Met;
+
+    // What an hour of speech takes in each format, from the text above.
+    {
+        EspeakSynth engine;
+        engine.Prepare();
+        for (const SoundFormat format : SoundFormats::InDialogOrder()) {
+            const QString path =
+                dir.filePath(QStringLiteral("hour.") + SoundFormats::Suffix(format));
+            if (ExportSpeed(engine, text, {path, format, {}}) <= 0)
+                continue;
+            const double seconds = SoundSeconds(path);
+            std::printf("%s: %.1f MB an hour\n", qPrintable(SoundFormats::Suffix(format)),
+                        seconds > 0 ? QFileInfo(path).size() * 3600.0 / seconds / 1e6 : 0.0);
+        }
+    }
 
     // (c) Cancel: from the click to the job's end, with every helper gone by then.
     std::vector<double> cancelMs;
