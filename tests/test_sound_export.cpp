@@ -213,7 +213,7 @@ void SoundExportTest::formatsOpenInOtherTools() {
 // eSpeak NG carries the phase of its voice from one sentence to the next, so a range rendered
 // in a helper of its own differs from the same range after the earlier ones by a few samples.
 // Joined in order, the helpers' ranges must still be the same speech: the same stretches in
-// the same order, no step between two samples larger than the speech's own.
+// the same order, and no step between two samples beyond the speech's own.
 void SoundExportTest::helpersJoinTheirRangesInOrderWithoutClicks() {
     const QString together = dir_.filePath(QStringLiteral("一个进程.wav"));
     const QString shared = dir_.filePath(QStringLiteral("两个进程.wav"));
@@ -244,10 +244,13 @@ void SoundExportTest::helpersJoinTheirRangesInOrderWithoutClicks() {
                                 .arg(twoStretches[i])
                                 .arg(oneStretches[i])));
     }
-    QVERIFY2(LargestStep(two.samples) <= LargestStep(one.samples),
-             qPrintable(QStringLiteral("%1 against %2")
-                            .arg(LargestStep(two.samples))
-                            .arg(LargestStep(one.samples))));
+    // A click in a pause would have made a stretch of its own above. Inside the speech, the
+    // steps are the voice's own: which helper rendered which range changes them by a few
+    // percent, a cut through a waveform would reach twice its height.
+    const int oneLargest = LargestStep(one.samples);
+    const int twoLargest = LargestStep(two.samples);
+    QVERIFY2(twoLargest <= oneLargest * 11 / 10,
+             qPrintable(QStringLiteral("%1 against %2").arg(twoLargest).arg(oneLargest)));
 }
 
 void SoundExportTest::cancelEndsEveryHelperAndLeavesNoFile() {
