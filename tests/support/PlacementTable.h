@@ -1,18 +1,9 @@
 #pragma once
 
-#include <QRect>
-#include <QString>
-
-#include <map>
-
 class QWidget;
 
-// The placement table of the main window: where each control stands for an outer width W
-// and a client area CW x CH, with the panel open or closed. Panel controls appear only when
-// open.
-std::map<QString, QRect> PlacementTable(int w, int cw, int ch, bool expanded);
-
-// Checks every control of the main window against the table for its current sizes, the
-// panel's controls shown or hidden and the caption of 按钮2; a difference fails the running
-// test.
+// Checks every control of the main window against the placement table for its current size,
+// the panel's controls shown or hidden and the caption of 按钮2; a difference, or a size the
+// table does not list, fails the running test. The table lists the places written out for
+// each size the tests bring the window to.
 void VerifyPlacement(const QWidget &window, bool expanded);

@@ -10,9 +10,12 @@
 // A speech engine that records what it was asked to do, for window tests.
 class RecordingSpeech : public SpeechSynth {
 public:
-    explicit RecordingSpeech(QStringList voices = {QStringLiteral("普通话（男声）"),
-                                                   QStringLiteral("粤语（男声）"),
-                                                   QStringLiteral("English")});
+    explicit RecordingSpeech(QStringList voices = DefaultVoices());
+    // A Mandarin, a Cantonese and an English voice.
+    static QStringList DefaultVoices() {
+        return {QStringLiteral("普通话（男声）"), QStringLiteral("粤语（男声）"),
+                QStringLiteral("English")};
+    }
 
     bool Prepare() override;
     QStringList ListVoices() override;

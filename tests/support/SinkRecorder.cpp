@@ -1,8 +1,11 @@
 #include "support/SinkRecorder.h"
 
+#include "support/ChildProcess.h"
+
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QRegularExpression>
+#include <QTest>
 #include <QThread>
 
 #include <algorithm>
@@ -13,13 +16,15 @@ QString SinkRecorder::SinkName() {
 }
 
 QList<int> SinkRecorder::SinkVolumes(const QString &sink) {
-    QProcess pactl;
-    pactl.start(QStringLiteral("pactl"), {QStringLiteral("get-sink-volume"), sink});
-    if (!pactl.waitForFinished(5000))
+    ProcessOptions options;
+    options.timeoutMs = 5000;
+    const ProcessRun pactl =
+        RunProcess(QStringLiteral("pactl"), {QStringLiteral("get-sink-volume"), sink}, options);
+    if (!pactl.finished)
         return {};
     QList<int> volumes;
     static const QRegularExpression channel(QStringLiteral(":\\s*(\\d+)\\s*/"));
-    for (const auto &match : channel.globalMatch(QString::fromUtf8(pactl.readAllStandardOutput())))
+    for (const auto &match : channel.globalMatch(pactl.Output()))
         volumes << match.captured(1).toInt();
     return volumes;
 }
@@ -40,9 +45,7 @@ bool SinkRecorder::Start(bool atFullVolume) {
 
 void SinkRecorder::Stop() {
     Drain();
-    process_.terminate();
-    if (!process_.waitForFinished(2000))
-        process_.kill();
+    EndProcess(process_, 2000);
     Drain();
 }
 
@@ -94,6 +97,11 @@ bool SinkRecorder::WaitForSteadyFlow(double seconds, int timeoutMs) {
         countAtStart = count;
     }
     return false;
+}
+
+bool SinkRecorder::WaitForRecorded(qsizetype from, double seconds, int timeoutMs) {
+    const qsizetype wanted = from + qsizetype(seconds * Rate);
+    return QTest::qWaitFor([&] { return SampleCount() >= wanted; }, timeoutMs);
 }
 
 double SinkRecorder::Rms(qsizetype from, qsizetype to) const {

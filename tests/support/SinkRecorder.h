@@ -24,6 +24,9 @@ public:
 
     // Waits until audio has flowed steadily for `seconds`; false on timeout.
     bool WaitForSteadyFlow(double seconds, int timeoutMs);
+    // Waits until the recording holds `seconds` more than it held at sample `from` (the
+    // recorder runs somewhat behind the sink); false on timeout.
+    bool WaitForRecorded(qsizetype from, double seconds, int timeoutMs = 15000);
 
     // RMS of the samples in [from, to), on the 0..1 scale.
     double Rms(qsizetype from, qsizetype to) const;
