@@ -3,12 +3,10 @@
 // A compositor reads the same property, so what is sampled here is what the user sees.
 #include "app/Fade.h"
 #include "app/MainWindow.h"
-#include "support/RecordingSpeech.h"
-#include "support/TempProgramDir.h"
+#include "support/TestWindow.h"
 
 #include <QEventLoop>
 #include <QGuiApplication>
-#include <QPointer>
 #include <QSet>
 #include <QTest>
 #include <QTimer>
@@ -148,11 +146,8 @@ void FadeScreenTest::initTestCase() {
 void FadeScreenTest::eachStepReachesTheServerAsItIsMade() {
     OpacityReader reader;
     QVERIFY(reader.IsOpen());
-    TempProgramDir dir;
-    RecordingSpeech speech;
-    auto *window = new MainWindow(speech);
-    window->setAttribute(Qt::WA_DeleteOnClose);
-    QPointer<MainWindow> guard(window);
+    TestWindow f({.deleteOnClose = true});
+    MainWindow *window = f.window;
     window->show();
     const auto id = xcb_window_t(window->winId());
 
@@ -167,7 +162,7 @@ void FadeScreenTest::eachStepReachesTheServerAsItIsMade() {
     Sampler fadeOut(reader, id);
     // Returns after the fade-out and the wait; the window goes at the next turn of the loop.
     window->close();
-    QTRY_VERIFY(guard.isNull());
+    QTRY_VERIFY(f.window.isNull());
     // Only the fade itself: from the last opaque reading to the first transparent one.
     QList<Sample> out = fadeOut.samples;
     while (out.size() > 1 && out[1].shown == 255)

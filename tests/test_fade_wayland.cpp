@@ -3,11 +3,9 @@
 // the window opaque, without a word in the log at each step.
 #include "app/Fade.h"
 #include "app/MainWindow.h"
-#include "support/RecordingSpeech.h"
-#include "support/TempProgramDir.h"
+#include "support/TestWindow.h"
 
 #include <QGuiApplication>
-#include <QPointer>
 #include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
@@ -28,13 +26,8 @@ void FadeWaylandTest::fadeRunsItsCourseWithoutWarnings() {
     // Qt's own tray icon has a word of its own to say on Wayland, once; the fade none.
     QTest::failOnWarning(
         QRegularExpression(QStringLiteral("opacity"), QRegularExpression::CaseInsensitiveOption));
-    TempProgramDir dir;
-    RecordingSpeech speech;
-    auto *window = new MainWindow(speech);
-    window->setAttribute(Qt::WA_DeleteOnClose);
-    QPointer<MainWindow> guard(window);
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window));
+    TestWindow f({.show = true, .deleteOnClose = true});
+    MainWindow *window = f.window;
 
     // The fade's own course goes on as on any platform.
     QTRY_VERIFY_WITH_TIMEOUT(!window->时钟1->isActive(), 10000);
@@ -42,7 +35,7 @@ void FadeWaylandTest::fadeRunsItsCourseWithoutWarnings() {
     QCOMPARE(window->windowOpacity(), 1.0);
 
     window->close();
-    QTRY_VERIFY(guard.isNull());
+    QTRY_VERIFY(f.window.isNull());
     QVERIFY(FadeAlpha <= 0);
 }
 

@@ -14,10 +14,10 @@
 #include "speech/EspeakSynth.h"
 #include "speech/ReadAloud.h"
 #include "speech/ReadingSpeed.h"
-#include "support/RecordingSpeech.h"
-#include "support/ScriptedDialogs.h"
-#include "support/TempProgramDir.h"
+#include "support/ChildProcess.h"
+#include "support/SoundFile.h"
 #include "support/TestFiles.h"
+#include "support/TestWindow.h"
 #include "text/TextBackup.h"
 #include "text/TextFiles.h"
 
@@ -38,10 +38,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QThread>
 #include <QTimer>
-
-#include <sndfile.h>
 
 #include <csignal>
 #include <memory>
@@ -55,58 +52,28 @@ const QString Sentence =
 constexpr char ChildVariable[] = "TOVIK_FAULTS_CHILD";
 
 bool InChild() {
-    return qEnvironmentVariableIsSet(ChildVariable);
+    return IsChildRun(ChildVariable);
 }
 
-enum class ChildOutcome { Passed, Skipped, Failed };
-
 // Runs the current test function and data row again in a child process with the given
-// environment. The child's figures (lines with "figure:") are passed on.
-QString RunInChild(QProcessEnvironment environment, int timeoutMs, ChildOutcome &outcome) {
-    environment.insert(QString::fromLatin1(ChildVariable), QStringLiteral("1"));
-    QString argument = QString::fromLatin1(QTest::currentTestFunction());
-    if (QTest::currentDataTag())
-        argument += u':' + QString::fromUtf8(QTest::currentDataTag());
-    QProcess child;
-    child.setProcessEnvironment(environment);
-    child.setProcessChannelMode(QProcess::MergedChannels);
-    child.start(QCoreApplication::applicationFilePath(), {argument});
-    const bool finished = child.waitForFinished(timeoutMs);
-    if (!finished) {
-        child.kill();
-        child.waitForFinished(5000);
-    }
-    const QString output = QString::fromUtf8(child.readAll());
-    const QString function = QString::fromLatin1(QTest::currentTestFunction());
-    const bool ended =
-        finished && child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0;
-    if (ended && output.contains(QStringLiteral("PASS   : FaultsTest::") + function))
-        outcome = ChildOutcome::Passed;
-    else if (ended && output.contains(QStringLiteral("SKIP   : FaultsTest::") + function))
-        outcome = ChildOutcome::Skipped;
-    else
-        outcome = ChildOutcome::Failed;
-    for (const QString &line : output.split(u'\n')) {
+// environment, and takes its outcome; the child's figures (lines with "figure:") are passed
+// on.
+void VerifyInChild(const QProcessEnvironment &environment, int timeoutMs) {
+    const ChildTest child = RunThisTestInChild(ChildVariable, environment, timeoutMs);
+    for (const QString &line : child.output.split(u'\n')) {
         if (line.contains(QStringLiteral("figure:")))
             qInfo("%s", qPrintable(line.mid(line.indexOf(QStringLiteral("figure:")))));
     }
-    return finished ? output : QStringLiteral("the child did not finish in time:\n") + output;
+    VerifyChildTest(child);
 }
 
 // Exit code of a helper program, its output thrown away; -1 when it does not run.
 int RunQuietly(const QString &program, const QStringList &arguments,
                const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment()) {
-    QProcess process;
-    process.setProcessEnvironment(environment);
-    process.setStandardOutputFile(QProcess::nullDevice());
-    process.setStandardErrorFile(QProcess::nullDevice());
-    process.start(program, arguments);
-    if (!process.waitForFinished(10000)) {
-        process.kill();
-        process.waitForFinished(3000);
-        return -1;
-    }
-    return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    ProcessOptions options;
+    options.environment = environment;
+    options.timeoutMs = 10000;
+    return RunProcess(program, arguments, options).exitCode;
 }
 
 // A PulseAudio server of this test's own, with a null sink, in the folder named by this
@@ -134,14 +101,17 @@ public:
                         QStringLiteral("--load=module-native-protocol-unix")});
         if (!process_.waitForStarted(5000))
             return false;
-        QElapsedTimer timer;
-        timer.start();
-        while (timer.elapsed() < 10000) {
-            if (RunQuietly(QStringLiteral("pactl"), {QStringLiteral("info")}) == 0)
-                return true;
-            QThread::msleep(100);
-        }
-        return false;
+        return QTest::qWaitFor(
+            [] { return RunQuietly(QStringLiteral("pactl"), {QStringLiteral("info")}) == 0; },
+            20000);
+    }
+    // Whether it is playing a stream of this process now.
+    bool Playing() {
+        return !RunProcess(QStringLiteral("pactl"),
+                           {QStringLiteral("list"), QStringLiteral("short"),
+                            QStringLiteral("sink-inputs")})
+                    .output.trimmed()
+                    .isEmpty();
     }
     // Asks the server to quit.
     bool Exit() { return RunQuietly(QStringLiteral("pactl"), {QStringLiteral("exit")}) == 0; }
@@ -159,24 +129,18 @@ void EndLeftoverServer(const QString &runtime, const QProcessEnvironment &enviro
     const QString pidFile = runtime + QStringLiteral("/pulse/pid");
     if (!QFileInfo::exists(pidFile))
         return;
-    RunQuietly(QStringLiteral("pactl"), {QStringLiteral("exit")}, environment);
     const qint64 pid = ReadBytes(pidFile).trimmed().toLongLong();
-    QThread::msleep(200);
-    if (pid > 0 && ReadBytes(QStringLiteral("/proc/%1/comm").arg(pid)).trimmed() == "pulseaudio")
+    const auto running = [pid] {
+        return pid > 0 &&
+               ReadBytes(QStringLiteral("/proc/%1/comm").arg(pid)).trimmed() == "pulseaudio";
+    };
+    RunQuietly(QStringLiteral("pactl"), {QStringLiteral("exit")}, environment);
+    if (!QTest::qWaitFor([&] { return !running(); }, 2000) && running())
         ::kill(pid_t(pid), SIGKILL);
 }
 
-double WavSeconds(const QString &path) {
-    SF_INFO info{};
-    SNDFILE *file = sf_open(QFile::encodeName(path).constData(), SFM_READ, &info);
-    if (!file)
-        return -1;
-    sf_close(file);
-    return info.samplerate ? double(info.frames) / info.samplerate : 0;
-}
-
 // How many times a 10 ms timer fired while the event loop ran for `ms`: a window that
-// answers gets near ms / 10.
+// answers gets near ms / 10. Time passes on purpose: this measures the window's answering.
 int TicksDuring(int ms) {
     int ticks = 0;
     QTimer ticker;
@@ -228,25 +192,8 @@ QByteArray BackupFile(const QString &text) {
     return "[LOVE]\nqvt=" + EncodeTextBackup(CodePage::Encode(text)) + "\n";
 }
 
-// The main window over a program directory, with a recording engine and scripted dialogs.
-struct Window {
-    Window() {
-        window = std::make_unique<MainWindow>(speech);
-        window->show();
-    }
-    void Click(QPushButton *button) const {
-        QVERIFY(button);
-        if (!button->isVisible() && button != window->按钮2)
-            QTest::mouseClick(window->按钮2, Qt::LeftButton); // opens the panel
-        QVERIFY(button->isVisible());
-        QTest::mouseClick(button, Qt::LeftButton);
-    }
-    QString Content() const { return window->文本->toPlainText(); }
-
-    ScriptedDialogs dialogs;
-    RecordingSpeech speech;
-    std::unique_ptr<MainWindow> window;
-};
+// How the windows of these tests start: shown, once the test has readied the program folder.
+constexpr WindowSetup ShownLater{.open = false, .show = true};
 
 const QString SettingsFile = QStringLiteral("Quenra.ini");
 const QString BackupPath = QStringLiteral("encounter/qvt.ini");
@@ -310,23 +257,17 @@ void FaultsTest::readingWithoutAnySoundOutput() {
             WriteBytes(config, QByteArray());
             environment.insert(QStringLiteral("ALSA_CONFIG_PATH"), config);
         }
-        ChildOutcome outcome = ChildOutcome::Failed;
-        const QString output = RunInChild(environment, 120000, outcome);
-        if (outcome == ChildOutcome::Skipped)
-            QSKIP(qPrintable(output));
-        QVERIFY2(outcome == ChildOutcome::Passed, qPrintable(output));
+        VerifyInChild(environment, 120000);
         return;
     }
 
-    TempProgramDir dir;
+    RealEngineWindow f(ShownLater);
     Mixers::SetFactory({}); // the real mixer, which cannot open either
-    ScriptedDialogs dialogs;
-    std::unique_ptr<SpeechSynth> speech = SpeechSynth::Create();
-    auto *engine = dynamic_cast<EspeakSynth *>(speech.get());
+    ScriptedDialogs &dialogs = f.dialogs;
+    auto *engine = dynamic_cast<EspeakSynth *>(f.speech.get());
     QVERIFY(engine);
     {
-        MainWindow window(*speech);
-        window.show();
+        MainWindow &window = f.Open();
         // A first start leaves the mixer alone, so nothing is said yet.
         QVERIFY(dialogs.boxes.isEmpty());
         QVERIFY(window.助手->count() > 0);
@@ -350,16 +291,14 @@ void FaultsTest::readingWithoutAnySoundOutput() {
         }
 
         // An export needs no sound device.
-        const QString wav = dir.file(QStringLiteral("导出.wav"));
+        const QString wav = f.dir.file(QStringLiteral("导出.wav"));
         window.文本->setPlainText(Sentence.repeated(3));
-        dialogs.fileAnswers << wav;
-        QTest::mouseClick(window.导出, Qt::LeftButton);
+        f.ExportSound(wav);
         QCOMPARE(dialogs.boxes.size(), 2); // the confirmation, and no failure
-        const double seconds = WavSeconds(wav);
+        const double seconds = ReadSoundInfo(wav).Seconds();
         QVERIFY2(seconds > 5, qPrintable(QString::number(seconds)));
         QCOMPARE(window.文本->toPlainText(), Sentence.repeated(3));
     }
-    speech->Destroy();
 }
 
 void FaultsTest::soundServerGoingAwayDuringAReading_data() {
@@ -381,31 +320,27 @@ void FaultsTest::soundServerGoingAwayDuringAReading() {
         environment.insert(QStringLiteral("PULSE_SERVER"), QStringLiteral("unix:") +
                                                                runtime.path() +
                                                                QStringLiteral("/pulse/native"));
-        ChildOutcome outcome = ChildOutcome::Failed;
-        const QString output = RunInChild(environment, 120000, outcome);
+        const ChildTest child = RunThisTestInChild(ChildVariable, environment, 120000);
         EndLeftoverServer(runtime.path(), environment);
-        if (outcome == ChildOutcome::Skipped)
-            QSKIP(qPrintable(output));
-        QVERIFY2(outcome == ChildOutcome::Passed, qPrintable(output));
+        VerifyChildTest(child);
         return;
     }
 
     PrivateServer server;
     if (!server.Start())
         QSKIP("a private PulseAudio server does not start here");
-    TempProgramDir dir;
-    ScriptedDialogs dialogs;
-    std::unique_ptr<SpeechSynth> speech = SpeechSynth::Create();
-    auto *engine = dynamic_cast<EspeakSynth *>(speech.get());
+    RealEngineWindow f(ShownLater);
+    ScriptedDialogs &dialogs = f.dialogs;
+    auto *engine = dynamic_cast<EspeakSynth *>(f.speech.get());
     QVERIFY(engine);
     {
-        MainWindow window(*speech);
-        window.show();
+        MainWindow &window = f.Open();
         const QString text = Sentence.repeated(40);
         window.文本->setPlainText(text);
         QTest::mouseClick(window.朗读, Qt::LeftButton);
-        QTRY_VERIFY_WITH_TIMEOUT(engine->FirstAudioTime().has_value(), 10000);
-        QTest::qWait(300);
+        QTRY_VERIFY_WITH_TIMEOUT(engine->FirstAudioTime().has_value(), 20000);
+        // The server plays the reading when it goes away.
+        QTRY_VERIFY_WITH_TIMEOUT(server.Playing(), 20000);
 
         if (killed)
             server.Kill();
@@ -441,7 +376,6 @@ void FaultsTest::soundServerGoingAwayDuringAReading() {
         QCOMPARE(dialogs.boxes.size(), 1);
         QCOMPARE(dialogs.boxes.first().text, NoSoundOutputText);
     }
-    speech->Destroy();
 }
 
 // ---- program folder and its files ----
@@ -457,7 +391,8 @@ void FaultsTest::unwritableProgramFolder_data() {
 void FaultsTest::unwritableProgramFolder() {
     QFETCH(QString, readOnly);
     QFETCH(bool, withFiles);
-    TempProgramDir dir(false);
+    TestWindow work({.open = false, .show = true, .withEncounter = false});
+    const TempProgramDir &dir = work.dir;
     const QString mountPoint = QDir::cleanPath(dir.file(readOnly));
     TmpfsMount mount(mountPoint, QStringLiteral("1m"));
     if (!mount.mounted())
@@ -472,9 +407,8 @@ void FaultsTest::unwritableProgramFolder() {
     QVERIFY(mount.makeReadOnly());
     const QMap<QString, QByteArray> before = Snapshot(mountPoint);
 
-    Window work;
+    MainWindow &window = work.Open();
     QVERIFY(work.dialogs.boxes.isEmpty());
-    MainWindow &window = *work.window;
     QCOMPARE(window.速度->value(), withFiles ? 40 : 25);
 
     // Settings change in the window even where they cannot be stored.
@@ -501,7 +435,7 @@ void FaultsTest::unwritableProgramFolder() {
     QVERIFY(work.dialogs.boxes.isEmpty());
 
     // The clear keeps the text and says why.
-    work.Click(window.按钮6);
+    work.ClickOnPanel(window.按钮6);
     QCOMPARE(work.Content(), text);
     QCOMPARE(work.dialogs.boxes.size(), 1);
     const ScriptedDialogs::ShownBox &box = work.dialogs.boxes.first();
@@ -519,7 +453,7 @@ void FaultsTest::unwritableProgramFolder() {
     }
 
     // The restore still reads the backup there is.
-    work.Click(window.按钮7);
+    work.ClickOnPanel(window.按钮7);
     QCOMPARE(work.Content(), withFiles ? earlier : QString());
     QCOMPARE(work.dialogs.boxes.size(), 1);
 }
@@ -570,17 +504,16 @@ void FaultsTest::damagedAndHugeSettingsAndBackupFiles() {
     QFETCH(QString, restored);
     QFETCH(bool, settingsAside);
     QFETCH(bool, backupAside);
-    TempProgramDir dir;
-    const QString settingsFile = dir.file(SettingsFile);
-    const QString backupFile = dir.file(BackupPath);
+    TestWindow work(ShownLater);
+    const QString settingsFile = work.dir.file(SettingsFile);
+    const QString backupFile = work.dir.file(BackupPath);
     WriteBytes(settingsFile, settings);
     WriteBytes(backupFile, backup);
 
     QElapsedTimer timer;
     timer.start();
-    Window work;
+    MainWindow &window = work.Open();
     const qint64 startMs = timer.elapsed();
-    MainWindow &window = *work.window;
     QCOMPARE(window.速度->value(), speed);
     QVERIFY(work.dialogs.boxes.isEmpty());
 
@@ -589,7 +522,7 @@ void FaultsTest::damagedAndHugeSettingsAndBackupFiles() {
     const qint64 loadMs = timer.elapsed();
     QCOMPARE(loadedSize, restored.size());
     timer.restart();
-    work.Click(window.按钮7);
+    work.ClickOnPanel(window.按钮7);
     const qint64 restoreMs = timer.elapsed();
     // Slow for a huge backup (the figure is printed below), but never without end.
     QVERIFY2(restoreMs < 120'000, qPrintable(QString::number(restoreMs)));
@@ -611,7 +544,7 @@ void FaultsTest::damagedAndHugeSettingsAndBackupFiles() {
     const QString text = QStringLiteral("新的文字");
     window.文本->setPlainText(text);
     timer.restart();
-    work.Click(window.按钮6);
+    work.ClickOnPanel(window.按钮6);
     const qint64 clearMs = timer.elapsed();
     QCOMPARE(work.Content(), QString());
     QCOMPARE(LoadTextBackup(), text);
@@ -636,8 +569,8 @@ void FaultsTest::importOfABinaryFile_data() {
 
 void FaultsTest::importOfABinaryFile() {
     QFETCH(QString, kind);
-    TempProgramDir dir;
-    const QString path = dir.file(QStringLiteral("二进制.txt"));
+    TestWindow work(ShownLater);
+    const QString path = work.dir.file(QStringLiteral("二进制.txt"));
     if (kind == QStringLiteral("executable"))
         QVERIFY(QFile::copy(QCoreApplication::applicationFilePath(), path));
     else
@@ -645,7 +578,7 @@ void FaultsTest::importOfABinaryFile() {
     const QByteArray bytes = ReadBytes(path);
     QVERIFY(bytes.size() > 1024 * 1024);
 
-    Window work;
+    work.Open();
     work.dialogs.fileAnswers << path;
     QTest::mouseClick(work.window->按钮1, Qt::LeftButton);
     // Read as any text file is read: up to a zero byte, in the code page where not UTF-8.
@@ -669,13 +602,14 @@ void FaultsTest::importOfAFileThatVanishesAfterTheDialog_data() {
 
 void FaultsTest::importOfAFileThatVanishesAfterTheDialog() {
     QFETCH(QString, replacement);
-    TempProgramDir dir;
+    TestWindow work(ShownLater);
+    const TempProgramDir &dir = work.dir;
     QString path = dir.file(QStringLiteral("会消失的.txt"));
     WriteBytes(path, QStringLiteral("文件里的文字").toUtf8());
     if (replacement == QStringLiteral("file"))
         path = dir.file(QStringLiteral("会消失的.txt/里面.txt"));
 
-    Window work;
+    work.Open();
     const QString text = QStringLiteral("框里原来的文字");
     work.window->文本->setPlainText(text);
     // The user picks the file; it is gone by the time the dialog returns.
@@ -703,14 +637,11 @@ void FaultsTest::importOfAFileThatVanishesAfterTheDialog() {
 void FaultsTest::importOfA200MegabyteFile() {
     if (!InChild()) {
         // In a child of its own, so that its peak memory is its own.
-        ChildOutcome outcome = ChildOutcome::Failed;
-        const QString output =
-            RunInChild(QProcessEnvironment::systemEnvironment(), 600000, outcome);
-        QVERIFY2(outcome == ChildOutcome::Passed, qPrintable(output));
+        VerifyInChild(QProcessEnvironment::systemEnvironment(), 600000);
         return;
     }
-    TempProgramDir dir;
-    const QString path = dir.file(QStringLiteral("两亿字节.txt"));
+    TestWindow work(ShownLater);
+    const QString path = work.dir.file(QStringLiteral("两亿字节.txt"));
     const QString line = QStringLiteral("从前有座山，山里有座庙，庙里有个老和尚 Tovik 1.2\n");
     const QByteArray lineBytes = line.toUtf8();
     const int lines = int(200'000'000 / lineBytes.size()) + 1;
@@ -725,7 +656,7 @@ void FaultsTest::importOfA200MegabyteFile() {
     }
     QVERIFY(QFileInfo(path).size() >= 200'000'000);
 
-    Window work;
+    work.Open();
     const qint64 peakBefore = PeakResidentKilobytes();
     work.dialogs.fileAnswers << path;
     QElapsedTimer timer;

@@ -7,9 +7,7 @@
 #include "platform/CompactButton.h"
 #include "platform/ProductInfo.h"
 #include "support/PlacementTable.h"
-#include "support/RecordingSpeech.h"
-#include "support/ScriptedDialogs.h"
-#include "support/TempProgramDir.h"
+#include "support/TestWindow.h"
 
 #include <QDesktopServices>
 #include <QElapsedTimer>
@@ -42,35 +40,10 @@ protected:
     }
 };
 
-// The real main window over a fresh program directory.
-struct Window {
-    explicit Window(bool show = true) {
-        if (show) {
-            window.show();
-            QVERIFY(QTest::qWaitForWindowExposed(&window));
-        }
-    }
+// The real main window over a fresh program directory, shown unless asked not to be.
+struct Window : TestWindow {
+    explicit Window(bool show = true) : TestWindow({.show = show}) {}
 
-    QWidget *Control(const char *unit) const {
-        return window.findChild<QWidget *>(QString::fromUtf8(unit));
-    }
-    QPushButton *Button(const char *unit) const {
-        return window.findChild<QPushButton *>(QString::fromUtf8(unit));
-    }
-    QSize Outer() const { return window.frameGeometry().size(); }
-    // What the user's dragging of the border does: gives the window a new outer size.
-    void ResizeOuter(int width, int height) {
-        const QSize frame = Outer() - window.size();
-        window.resize(width - frame.width(), height - frame.height());
-    }
-    void ClickToggle() { QTest::mouseClick(Button("按钮2"), Qt::LeftButton); }
-    bool PanelShown() const {
-        for (const char *unit : PanelUnits) {
-            if (Control(unit)->isHidden())
-                return false;
-        }
-        return true;
-    }
     bool PanelHidden() const {
         for (const char *unit : PanelUnits) {
             if (!Control(unit)->isHidden())
@@ -78,11 +51,6 @@ struct Window {
         }
         return true;
     }
-
-    TempProgramDir dir;
-    RecordingSpeech speech;
-    ScriptedDialogs dialogs;
-    MainWindow window{speech};
 };
 
 // Receives the addresses QDesktopServices hands to the "https" scheme.
@@ -142,13 +110,13 @@ void LayoutTest::layoutFollowsThePlacementTable() {
     QFETCH(int, statusLeft);
     Window w;
     if (expanded)
-        w.ClickToggle();
+        w.ToggleExtraPanel();
     w.ResizeOuter(requested.width(), requested.height());
     QCOMPARE(w.Outer(), outer);
-    VerifyPlacement(w.window, expanded);
+    VerifyPlacement(*w.window, expanded);
     QCOMPARE(w.Control("标签1")->x(), statusLeft);
     // The pause button says what it is where it has room, and shows its icon where not.
-    const auto *pause = w.window.findChild<CompactButton *>(QStringLiteral("暂停"));
+    const auto *pause = w.window->findChild<CompactButton *>(QStringLiteral("暂停"));
     QCOMPARE(pause->accessibleName(), QStringLiteral("暂停朗读"));
     if (outer.width() == MinimumWindowWidth)
         QVERIFY(pause->ShowsIconOnly() && !pause->icon().isNull());
@@ -159,9 +127,9 @@ void LayoutTest::layoutFollowsThePlacementTable() {
 void LayoutTest::firstShowingLaysTheWindowOut() {
     Window w(false);
     QCOMPARE(w.Control("文本")->geometry(), QRect(-4, 34, 534, 326));
-    w.window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&w.window));
-    VerifyPlacement(w.window, false);
+    w.window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w.window));
+    VerifyPlacement(*w.window, false);
 }
 
 void LayoutTest::minimumSizeLaysOutOncePerChange_data() {
@@ -180,20 +148,21 @@ void LayoutTest::minimumSizeLaysOutOncePerChange() {
     QFETCH(QSize, outer);
     QFETCH(int, layouts);
     Window w;
-    ResizeCounter counter(&w.window);
+    ResizeCounter counter(w.window);
     w.ResizeOuter(requested.width(), requested.height());
     QCOMPARE(w.Outer(), outer);
+    // Time passes on purpose: a size change more than the request asks for would come now.
     QTest::qWait(50);
     QCOMPARE(counter.count, layouts);
     // The run that was interrupted by the change must not have put back stale places.
-    VerifyPlacement(w.window, false);
+    VerifyPlacement(*w.window, false);
 }
 
 void LayoutTest::anyOtherCaptionMeansAnOpenPanel() {
     Window w;
     w.Button("按钮2")->setText(QStringLiteral("附加功能"));
     w.ResizeOuter(600, 458);
-    VerifyPlacement(w.window, true);
+    VerifyPlacement(*w.window, true);
 }
 
 void LayoutTest::toggleChangesTheWidthBy85_data() {
@@ -212,66 +181,66 @@ void LayoutTest::toggleChangesTheWidthBy85() {
     QFETCH(int, reopenedWidth);
     Window w;
     w.ResizeOuter(548, 458);
-    w.ClickToggle();
+    w.ToggleExtraPanel();
     QCOMPARE(w.Outer(), QSize(633, 458));
-    VerifyPlacement(w.window, true);
+    VerifyPlacement(*w.window, true);
 
     w.ResizeOuter(openWidth, 458);
-    w.ClickToggle();
+    w.ToggleExtraPanel();
     QCOMPARE(w.Outer(), QSize(closedWidth, 458));
-    VerifyPlacement(w.window, false);
+    VerifyPlacement(*w.window, false);
 
-    w.ClickToggle();
+    w.ToggleExtraPanel();
     QCOMPARE(w.Outer(), QSize(reopenedWidth, 458));
-    VerifyPlacement(w.window, true);
+    VerifyPlacement(*w.window, true);
     QVERIFY(w.dialogs.boxes.isEmpty());
 }
 
 void LayoutTest::closedPanelKeepsItsPlacesUntilTheNextOpening() {
     Window w;
-    w.ClickToggle();
+    w.ToggleExtraPanel();
     const QRect open = w.Control("按钮3")->geometry();
-    w.ClickToggle();
+    w.ToggleExtraPanel();
     w.ResizeOuter(900, 600);
     QCOMPARE(w.Control("按钮3")->geometry(), open);
     QVERIFY(w.PanelHidden());
-    w.ClickToggle();
-    VerifyPlacement(w.window, true);
+    w.ToggleExtraPanel();
+    VerifyPlacement(*w.window, true);
     QVERIFY(w.Control("按钮3")->geometry() != open);
 }
 
 void LayoutTest::toggleWorksBeforeTheWindowIsShown() {
     Window w(false);
     // The frame is known only once the window is shown; its client area grows the same.
-    const int before = w.window.width();
+    const int before = w.window->width();
     w.Button("按钮2")->click();
-    QCOMPARE(w.window.width(), before + 85);
-    VerifyPlacement(w.window, true);
+    QCOMPARE(w.window->width(), before + 85);
+    VerifyPlacement(*w.window, true);
     // Closing lands exactly on the minimum width, which the layout sets once more: the
     // same size must not lay the window out again and again.
-    w.window.resize(535, w.window.height());
+    w.window->resize(535, w.window->height());
     w.Button("按钮2")->click();
-    QCOMPARE(w.window.width(), 450);
-    VerifyPlacement(w.window, false);
+    QCOMPARE(w.window->width(), 450);
+    VerifyPlacement(*w.window, false);
     w.Button("按钮2")->click();
-    QCOMPARE(w.window.width(), 535);
-    w.window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&w.window));
-    QCOMPARE(w.window.width(), 535);
-    VerifyPlacement(w.window, true);
+    QCOMPARE(w.window->width(), 535);
+    w.window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w.window));
+    QCOMPARE(w.window->width(), 535);
+    VerifyPlacement(*w.window, true);
 }
 
 void LayoutTest::toggleOnAMaximisedWindowKeepsItsWidth() {
     Window w;
-    w.window.showMaximized();
-    QTRY_VERIFY(w.window.isMaximized());
-    const QSize maximised = w.window.size();
-    w.ClickToggle();
-    QCOMPARE(w.window.size(), maximised);
-    VerifyPlacement(w.window, true);
-    w.ClickToggle();
-    QCOMPARE(w.window.size(), maximised);
-    VerifyPlacement(w.window, false);
+    w.window->showMaximized();
+    QTRY_VERIFY(w.window->isMaximized());
+    const QSize maximised = w.window->size();
+    w.ToggleExtraPanel();
+    QCOMPARE(w.window->size(), maximised);
+    VerifyPlacement(*w.window, true);
+    w.ToggleExtraPanel();
+    QCOMPARE(w.window->size(), maximised);
+    VerifyPlacement(*w.window, false);
 }
 
 void LayoutTest::panelCaptionShowsTwoCleanLines() {
@@ -281,13 +250,13 @@ void LayoutTest::panelCaptionShowsTwoCleanLines() {
         toggle->setText(caption);
         QCOMPARE(toggle->text(), caption);
         // A button of the same window and place whose caption has a bare line break.
-        QPushButton plain(QString(caption).remove(u'\r'), &w.window);
+        QPushButton plain(QString(caption).remove(u'\r'), w.window);
         plain.setGeometry(toggle->geometry());
         plain.show();
         const QImage shown = toggle->grab().toImage();
         QCOMPARE(shown, plain.grab().toImage());
         // And two lines really are two: one line would draw differently.
-        QPushButton oneLine(QString(caption).remove(u'\r').replace(u'\n', u' '), &w.window);
+        QPushButton oneLine(QString(caption).remove(u'\r').replace(u'\n', u' '), w.window);
         oneLine.setGeometry(toggle->geometry());
         oneLine.show();
         QVERIFY(shown != oneLine.grab().toImage());
@@ -318,7 +287,7 @@ void LayoutTest::panelCommandsReachTheirLayers() {
         Browser::SetOpener({});
     });
     Window w;
-    w.ClickToggle();
+    w.ToggleExtraPanel();
     QTest::mouseClick(w.Button(button.toUtf8().constData()), Qt::LeftButton);
     QCOMPARE(made, requests);
     QVERIFY(w.dialogs.boxes.isEmpty());
@@ -360,7 +329,7 @@ void LayoutTest::homePageGoesToTheDesktopBrowser() {
     const auto noHandler =
         qScopeGuard([] { QDesktopServices::unsetUrlHandler(QStringLiteral("https")); });
     Window w;
-    w.ClickToggle();
+    w.ToggleExtraPanel();
     QTest::mouseClick(w.Button("按钮8"), Qt::LeftButton);
     QCOMPARE(recorder.opened, QList<QUrl>{QUrl(ProductInfo::HomePage())});
     QVERIFY(w.dialogs.boxes.isEmpty());
@@ -371,16 +340,16 @@ void LayoutTest::homePageGoesToTheDesktopBrowser() {
 void LayoutTest::screenshotsAtTheDeclaredSizeAndWithThePanelOpen() {
     Window w;
     w.ResizeOuter(548, 458);
-    QPlainTextEdit *text = w.window.findChild<QPlainTextEdit *>(QStringLiteral("文本"));
+    QPlainTextEdit *text = w.window->findChild<QPlainTextEdit *>(QStringLiteral("文本"));
     const auto screenShows = [&w] {
-        const QRect place = w.window.geometry();
-        return w.window.screen()
+        const QRect place = w.window->geometry();
+        return w.window->screen()
             ->grabWindow(0, place.x(), place.y(), place.width(), place.height())
             .toImage()
             .convertToFormat(QImage::Format_RGB32);
     };
     const auto windowDraws = [&w] {
-        return w.window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        return w.window->grab().toImage().convertToFormat(QImage::Format_RGB32);
     };
     const QString folder = QCoreApplication::applicationDirPath();
     const QString platform = QGuiApplication::platformName();
@@ -389,15 +358,15 @@ void LayoutTest::screenshotsAtTheDeclaredSizeAndWithThePanelOpen() {
     text->clearFocus();
     QTRY_VERIFY(screenShows() == windowDraws());
     QImage shot = screenShows();
-    QCOMPARE(shot.size(), QSize(548, 458) - (w.Outer() - w.window.size()));
+    QCOMPARE(shot.size(), QSize(548, 458) - (w.Outer() - w.window->size()));
     QVERIFY(shot.save(QStringLiteral("%1/main-window-declared-%2.png").arg(folder, platform)));
 
-    w.ClickToggle();
+    w.ToggleExtraPanel();
     text->clearFocus();
     QCOMPARE(w.Outer(), QSize(633, 458));
     QTRY_VERIFY(screenShows() == windowDraws());
     shot = screenShows();
-    QCOMPARE(shot.size(), QSize(633, 458) - (w.Outer() - w.window.size()));
+    QCOMPARE(shot.size(), QSize(633, 458) - (w.Outer() - w.window->size()));
     // The panel is on screen: its first button as the button draws itself (the corners
     // show what lies behind, which a button drawn alone does not have).
     QWidget *eject = w.Control("按钮3");

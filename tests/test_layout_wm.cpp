@@ -4,9 +4,7 @@
 // X server holds: the frame window around the main window and its size.
 #include "app/MainWindow.h"
 #include "support/PlacementTable.h"
-#include "support/RecordingSpeech.h"
-#include "support/ScriptedDialogs.h"
-#include "support/TempProgramDir.h"
+#include "support/TestWindow.h"
 
 #include <QGuiApplication>
 #include <QPlainTextEdit>
@@ -190,22 +188,9 @@ private:
     QList<Change> history_;
 };
 
-// The real main window over a fresh program directory.
-struct Window {
-    QSize Outer() const { return window.frameGeometry().size(); }
-    xcb_window_t Id() const { return xcb_window_t(window.winId()); }
-    void ResizeOuter(int width, int height) {
-        const QSize frame = Outer() - window.size();
-        window.resize(width - frame.width(), height - frame.height());
-    }
-    void ClickToggle() {
-        QTest::mouseClick(window.findChild<QPushButton *>(QStringLiteral("按钮2")), Qt::LeftButton);
-    }
-
-    TempProgramDir dir;
-    RecordingSpeech speech;
-    ScriptedDialogs dialogs;
-    MainWindow window{speech};
+// The real main window over a fresh program directory, with the X id of its client window.
+struct Window : TestWindow {
+    xcb_window_t Id() const { return xcb_window_t(window->winId()); }
 };
 
 } // namespace
@@ -263,13 +248,13 @@ bool LayoutWindowManagerTest::Settled(const Window &w, QSize outer) {
     const auto settled = [&] {
         const XServer::Frame frame = server_.FrameOf(w.Id());
         return frame.viewable && frame.outer.size() == outer && w.Outer() == outer &&
-               w.window.geometry() == frame.outer - server_.FrameExtents(w.Id());
+               w.window->geometry() == frame.outer - server_.FrameExtents(w.Id());
     };
     if (!QTest::qWaitFor(settled, 5000)) {
         const XServer::Frame frame = server_.FrameOf(w.Id());
         qWarning() << "wanted outer" << outer << "server frame" << frame.outer << frame.viewable
                    << "extents" << server_.FrameExtents(w.Id()) << "Qt outer"
-                   << w.window.frameGeometry() << "client" << w.window.geometry();
+                   << w.window->frameGeometry() << "client" << w.window->geometry();
         return false;
     }
     return true;
@@ -277,10 +262,10 @@ bool LayoutWindowManagerTest::Settled(const Window &w, QSize outer) {
 
 bool LayoutWindowManagerTest::ShowAt(Window &w, QSize outer) {
     server_.WatchTopLevels();
-    w.window.show();
+    w.window->show();
     if (!Settled(w, outer))
         return false;
-    // Time for a late change of size to show up.
+    // Time passes on purpose: a late change of size would show up by then.
     QTest::qWait(100);
     const XServer::Frame frame = server_.FrameOf(w.Id());
     const QList<QSize> shown = server_.SizesWhileMapped(frame.window);
@@ -298,35 +283,35 @@ void LayoutWindowManagerTest::declaredSizeIsTheOuterSizeFromTheFirstShowing() {
     const QMargins extents = server_.FrameExtents(w.Id());
     QVERIFY(extents.top() > 0);
     QVERIFY(server_.FrameOf(w.Id()).window != w.Id());
-    QCOMPARE(w.window.size(),
+    QCOMPARE(w.window->size(),
              QSize(548 - extents.left() - extents.right(), 458 - extents.top() - extents.bottom()));
-    VerifyPlacement(w.window, false);
+    VerifyPlacement(*w.window, false);
 }
 
 void LayoutWindowManagerTest::panelTogglesBetweenOuterWidths() {
     Window w;
     QVERIFY(ShowAt(w));
-    w.ClickToggle();
+    w.ToggleExtraPanel();
     QCOMPARE(w.Outer(), QSize(633, 458));
     QVERIFY(Settled(w, QSize(633, 458)));
-    VerifyPlacement(w.window, true);
-    w.ClickToggle();
+    VerifyPlacement(*w.window, true);
+    w.ToggleExtraPanel();
     QCOMPARE(w.Outer(), QSize(548, 458));
     QVERIFY(Settled(w, QSize(548, 458)));
-    VerifyPlacement(w.window, false);
+    VerifyPlacement(*w.window, false);
     QVERIFY(w.dialogs.boxes.isEmpty());
 }
 
 // Before the window is framed its size stands for its outer size, the panel's width included.
 void LayoutWindowManagerTest::panelOpenedBeforeTheFirstShowing() {
     Window w;
-    w.window.findChild<QPushButton *>(QStringLiteral("按钮2"))->click();
+    w.window->findChild<QPushButton *>(QStringLiteral("按钮2"))->click();
     QCOMPARE(w.Outer(), QSize(633, 458));
     QVERIFY(ShowAt(w, QSize(633, 458)));
-    VerifyPlacement(w.window, true);
-    w.ClickToggle();
+    VerifyPlacement(*w.window, true);
+    w.ToggleExtraPanel();
     QVERIFY(Settled(w, QSize(548, 458)));
-    VerifyPlacement(w.window, false);
+    VerifyPlacement(*w.window, false);
 }
 
 // The frame changes while the window is on screen: the client area gives way, the outer size
@@ -340,16 +325,16 @@ void LayoutWindowManagerTest::newFrameKeepsTheOuterSize() {
     const QMargins bordered = server_.FrameExtents(w.Id());
     QVERIFY(!bordered.isNull());
     QVERIFY(Settled(w, QSize(548, 458)));
-    QCOMPARE(w.window.size(), QSize(548 - bordered.left() - bordered.right(),
-                                    458 - bordered.top() - bordered.bottom()));
-    VerifyPlacement(w.window, false);
+    QCOMPARE(w.window->size(), QSize(548 - bordered.left() - bordered.right(),
+                                     458 - bordered.top() - bordered.bottom()));
+    VerifyPlacement(*w.window, false);
 
     server_.SetDecorations(w.Id(), 1);
     QTRY_COMPARE(server_.FrameExtents(w.Id()), titled);
     QVERIFY(Settled(w, QSize(548, 458)));
-    QCOMPARE(w.window.size(),
+    QCOMPARE(w.window->size(),
              QSize(548 - titled.left() - titled.right(), 458 - titled.top() - titled.bottom()));
-    VerifyPlacement(w.window, false);
+    VerifyPlacement(*w.window, false);
 }
 
 void LayoutWindowManagerTest::sizesAreOuterSizes_data() {
@@ -370,13 +355,13 @@ void LayoutWindowManagerTest::sizesAreOuterSizes() {
     Window w;
     QVERIFY(ShowAt(w));
     if (expanded) {
-        w.ClickToggle();
+        w.ToggleExtraPanel();
         QVERIFY(Settled(w, QSize(633, 458)));
     }
     w.ResizeOuter(requested.width(), requested.height());
     QCOMPARE(w.Outer(), outer);
     QVERIFY(Settled(w, outer));
-    VerifyPlacement(w.window, expanded);
+    VerifyPlacement(*w.window, expanded);
 }
 
 // The screen shows the window drawn inside the frame the server holds; the picture of the
@@ -384,16 +369,16 @@ void LayoutWindowManagerTest::sizesAreOuterSizes() {
 void LayoutWindowManagerTest::screenShowsTheWindowInItsFrame() {
     Window w;
     QVERIFY(ShowAt(w));
-    w.window.findChild<QPlainTextEdit *>(QStringLiteral("文本"))->clearFocus();
-    QScreen *screen = w.window.screen();
+    w.window->findChild<QPlainTextEdit *>(QStringLiteral("文本"))->clearFocus();
+    QScreen *screen = w.window->screen();
     const auto clientOnScreen = [&] {
-        const QRect client = w.window.geometry();
+        const QRect client = w.window->geometry();
         return screen->grabWindow(0, client.x(), client.y(), client.width(), client.height())
             .toImage()
             .convertToFormat(QImage::Format_RGB32);
     };
     const auto windowDraws = [&] {
-        return w.window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        return w.window->grab().toImage().convertToFormat(QImage::Format_RGB32);
     };
     QTRY_VERIFY(clientOnScreen() == windowDraws());
     const QImage whole = screen->grabWindow(0).toImage();

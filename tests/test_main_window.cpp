@@ -2,21 +2,22 @@
 // the voice list; the Chinese standard buttons; Esc.
 #include "app/MainWindow.h"
 #include "app/Translations.h"
-#include "support/RecordingSpeech.h"
-#include "support/TempProgramDir.h"
+#include "support/TestWindow.h"
 
 #include <QApplication>
 #include <QComboBox>
-#include <QFontInfo>
-#include <QFontMetrics>
+#include <QFontDatabase>
+#include <QGlyphRun>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRawFont>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QTest>
+#include <QTextLayout>
 #include <QTimer>
 
 class MainWindowTest : public QObject {
@@ -77,10 +78,8 @@ QString CaptionOf(QWidget *control) {
 void MainWindowTest::controlsHaveTheirDeclaredCaptionsAndPlaces() {
     QFETCH(QString, caption);
     QFETCH(QRect, geometry);
-    TempProgramDir dir;
-    RecordingSpeech speech;
-    MainWindow window(speech);
-    auto *control = window.findChild<QWidget *>(QString::fromUtf8(QTest::currentDataTag()));
+    TestWindow f;
+    auto *control = f.window->findChild<QWidget *>(QString::fromUtf8(QTest::currentDataTag()));
     QVERIFY2(control, QTest::currentDataTag());
     QCOMPARE(control->geometry(), geometry);
     if (!qobject_cast<QPlainTextEdit *>(control))
@@ -94,9 +93,8 @@ void MainWindowTest::controlsHaveTheirDeclaredCaptionsAndPlaces() {
 }
 
 void MainWindowTest::initialStatesAndSettings() {
-    TempProgramDir dir;
-    RecordingSpeech speech;
-    MainWindow window(speech);
+    TestWindow f;
+    MainWindow &window = *f.window;
     QCOMPARE(window.size(), QSize(548, 458));
     QVERIFY(window.windowTitle().startsWith(QStringLiteral("Tovik朗读助手----")));
 
@@ -144,34 +142,49 @@ void MainWindowTest::initialStatesAndSettings() {
              QStringLiteral("Quenra朗读文本-TXT (*.txt)"));
 }
 
+// The font a character of a caption is drawn with: the control's own, or the one Qt falls back
+// to where that has no glyph for it, as the control's painting picks it.
+QRawFont FontDrawing(QChar character, const QFont &font) {
+    QTextLayout layout(QString(character), font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    const QList<QGlyphRun> runs = layout.glyphRuns();
+    if (runs.size() != 1 || runs[0].glyphIndexes().value(0) == 0)
+        return QRawFont(); // no font of the machine has the character
+    return runs[0].rawFont();
+}
+
 void MainWindowTest::chineseCaptionsRenderWithARealCjkFont() {
-    TempProgramDir dir;
-    RecordingSpeech speech;
-    MainWindow window(speech);
-    for (QWidget *control : window.findChildren<QWidget *>()) {
+    TestWindow f;
+    int chineseCharacters = 0;
+    for (QWidget *control : f.window->findChildren<QWidget *>()) {
         const QString caption = CaptionOf(control);
-        if (caption.isEmpty())
-            continue;
-        QFontMetrics metrics(control->font());
         for (QChar c : caption) {
             if (c.unicode() < 0x2000)
                 continue;
-            QVERIFY2(metrics.inFontUcs4(c.unicode()) ||
-                         QFontMetrics(QFont(QStringLiteral("WenQuanYi Micro Hei"))).inFont(c),
-                     qPrintable(control->objectName() + u' ' + c));
+            const QString where = control->objectName() + u' ' + c;
+            const QRawFont drawn = FontDrawing(c, control->font());
+            QVERIFY2(drawn.isValid() && drawn.supportsCharacter(c), qPrintable(where));
+            if (c.script() != QChar::Script_Han)
+                continue;
+            // A Chinese character comes from a font made for Chinese, not from a stray
+            // glyph of some other font.
+            const QList<QFontDatabase::WritingSystem> systems = drawn.supportedWritingSystems();
+            QVERIFY2(systems.contains(QFontDatabase::SimplifiedChinese) ||
+                         systems.contains(QFontDatabase::TraditionalChinese),
+                     qPrintable(where + u' ' + drawn.familyName()));
+            ++chineseCharacters;
         }
     }
-    // The CJK fallback is really installed and found.
-    QFont cjk(QStringLiteral("WenQuanYi Micro Hei"));
-    QVERIFY(QFontMetrics(cjk).inFont(QChar(0x6717)));
+    // The captions were there to be looked at.
+    QVERIFY2(chineseCharacters > 50, qPrintable(QString::number(chineseCharacters)));
 }
 
 void MainWindowTest::voiceListShowsTheEngineVoicesFirstSelected() {
-    TempProgramDir dir;
-    RecordingSpeech speech(
-        {QStringLiteral("普通话（男声）"), QString(), QStringLiteral("粤语（男声）")});
-    MainWindow window(speech);
-    auto *voices = window.findChild<QComboBox *>(QStringLiteral("助手"));
+    TestWindow f({}, {QStringLiteral("普通话（男声）"), QString(), QStringLiteral("粤语（男声）")});
+    RecordingSpeech &speech = f.speech;
+    auto *voices = f.window->findChild<QComboBox *>(QStringLiteral("助手"));
     QCOMPARE(voices->count(), 3);
     QCOMPARE(voices->itemText(0), QStringLiteral("普通话（男声）"));
     QCOMPARE(voices->itemText(1), QString());
@@ -183,10 +196,8 @@ void MainWindowTest::voiceListShowsTheEngineVoicesFirstSelected() {
 }
 
 void MainWindowTest::voiceListStaysEmptyWithoutVoices() {
-    TempProgramDir dir;
-    RecordingSpeech speech{QStringList()};
-    MainWindow window(speech);
-    auto *voices = window.findChild<QComboBox *>(QStringLiteral("助手"));
+    TestWindow f({}, QStringList());
+    auto *voices = f.window->findChild<QComboBox *>(QStringLiteral("助手"));
     QCOMPARE(voices->count(), 0);
     QCOMPARE(voices->currentIndex(), -1);
 }
@@ -203,17 +214,14 @@ void MainWindowTest::standardButtonsSpeakChinese() {
 }
 
 void MainWindowTest::escapeClosesTheWindowAndStopsSpeech() {
-    TempProgramDir dir;
-    RecordingSpeech speech;
-    MainWindow window(speech);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    TestWindow f({.show = true});
+    MainWindow &window = *f.window;
     window.activateWindow();
     QTRY_VERIFY(window.isActiveWindow());
     QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &window,
                     Qt::Key_Escape);
     QTRY_VERIFY_WITH_TIMEOUT(!window.isVisible(), 8000);
-    QVERIFY(speech.calls.contains(QStringLiteral("Stop")));
+    QVERIFY(f.speech.calls.contains(QStringLiteral("Stop")));
 }
 
 QTEST_MAIN(MainWindowTest)

@@ -6,21 +6,20 @@
 #include "pinyin/Syllable.h"
 #include "speech/EspeakSynth.h"
 #include "speech/UserReadingsWatch.h"
+#include "support/ChildProcess.h"
 #include "support/ReadingAccuracy.h"
 #include "support/RecordingSpeech.h"
 #include "support/ScriptedDialogs.h"
+#include "support/SoundFile.h"
 #include "support/TempProgramDir.h"
 #include "support/TestFiles.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
-
-#include <sndfile.h>
 
 #include <vector>
 
@@ -59,25 +58,15 @@ int RenderAsChild() {
 std::vector<short> FreshRendering(const QString &text, const QString &path,
                                   const QString &list = {},
                                   const QString &voice = QStringLiteral("普通话（男声）")) {
-    QProcess child;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QLatin1StringView(RenderChildText), text);
-    environment.insert(QLatin1StringView(RenderChildPath), path);
-    environment.insert(QLatin1StringView(RenderChildList), list);
-    environment.insert(QLatin1StringView(RenderChildVoice), voice);
-    child.setProcessEnvironment(environment);
-    child.start(QCoreApplication::applicationFilePath(), {});
-    if (!child.waitForFinished(60000) || child.exitCode() != 0)
+    ProcessOptions child;
+    child.environment.insert(QLatin1StringView(RenderChildText), text);
+    child.environment.insert(QLatin1StringView(RenderChildPath), path);
+    child.environment.insert(QLatin1StringView(RenderChildList), list);
+    child.environment.insert(QLatin1StringView(RenderChildVoice), voice);
+    child.timeoutMs = 60000;
+    if (!RunProcess(QCoreApplication::applicationFilePath(), {}, child).Succeeded())
         return {};
-    std::vector<short> samples;
-    SF_INFO info{};
-    SNDFILE *file = sf_open(QFile::encodeName(path).constData(), SFM_READ, &info);
-    if (!file)
-        return samples;
-    samples.resize(size_t(info.frames));
-    sf_read_short(file, samples.data(), info.frames);
-    sf_close(file);
-    return samples;
+    return ReadSoundSamples(path).samples;
 }
 
 QString ToolPath() {
@@ -254,12 +243,10 @@ void MandarinFrontEndTest::readingToolPrintsWhatTheEngineIsGiven() {
     QVERIFY(QFile::copy(MandarinData::TablePath(),
                         folder.filePath(QLatin1StringView(ReadingTable::FileName))));
     auto run = [&](const QStringList &arguments, const QByteArray &input = {}) {
-        QProcess process;
-        process.start(tool, arguments);
-        process.write(input);
-        process.closeWriteChannel();
-        process.waitForFinished(20000);
-        return QString::fromUtf8(process.readAllStandardOutput());
+        ProcessOptions options;
+        options.input = input;
+        options.timeoutMs = 20000;
+        return RunProcess(tool, arguments, options).Output();
     };
     // One sentence a line; blank pieces are never given to the engine.
     QCOMPARE(run({u"我去银行。今天天气很好！\n\n孩子长大了"_qs}),
@@ -270,11 +257,10 @@ void MandarinFrontEndTest::readingToolPrintsWhatTheEngineIsGiven() {
              u"ta1de2le5di4yi1ming2，ni3dei3qu4yin2hang2。\n"_qs);
     // The same list as the program beside it.
     WriteBytes(folder.filePath(UserReadings::FileName()), "银行=yin2 xing2\n坏行\n");
-    QProcess process;
-    process.start(tool, {u"--pinyin"_qs, u"银行"_qs});
-    QVERIFY(process.waitForFinished(20000));
-    QCOMPARE(QString::fromUtf8(process.readAllStandardOutput()), u"yin2xing2\n"_qs);
-    QVERIFY(QString::fromUtf8(process.readAllStandardError()).contains(u"第 2 行：坏行"));
+    const ProcessRun listed = RunProcess(tool, {u"--pinyin"_qs, u"银行"_qs});
+    QVERIFY(listed.finished);
+    QCOMPARE(listed.Output(), u"yin2xing2\n"_qs);
+    QVERIFY(listed.Errors().contains(u"第 2 行：坏行"));
 }
 
 void MandarinFrontEndTest::exportOfAWordSoundsLikeItsPinyin() {

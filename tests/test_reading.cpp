@@ -7,10 +7,8 @@
 #include "speech/ReadingSpeed.h"
 #include "speech/ReadingStatus.h"
 #include "speech/SpeechExport.h"
-#include "support/RecordingSpeech.h"
-#include "support/ScriptedDialogs.h"
-#include "support/TempProgramDir.h"
 #include "support/TestFiles.h"
+#include "support/TestWindow.h"
 #include "text/TextBackup.h"
 
 #include <QComboBox>
@@ -29,22 +27,18 @@ const QString Stopped = QStringLiteral("朗读已终止！");
 const QString PleaseType = QStringLiteral("请输入需要阅读的文字");
 const QString ClickToRead = QStringLiteral("点击 开始朗读 即可开始朗读内容");
 
-struct Fixture {
-    explicit Fixture(QStringList voices = {QStringLiteral("普通话（男声）"),
-                                           QStringLiteral("粤语（男声）")})
-        : speech(std::move(voices)), window(speech) {}
-    TempProgramDir dir;
-    ScriptedDialogs dialogs;
-    RecordingSpeech speech;
-    MainWindow window;
+const QStringList TwoVoices = {QStringLiteral("普通话（男声）"), QStringLiteral("粤语（男声）")};
 
-    QString status() const { return window.标签1->text(); }
+// The window over a recording engine with a Mandarin and a Cantonese voice.
+struct Fixture : TestWindow {
+    explicit Fixture(const QStringList &voices = TwoVoices) : TestWindow({}, voices) {}
     void click(QPushButton *button) { QTest::mouseClick(button, Qt::LeftButton); }
-    QString storedSpeed() const {
-        return IniFile::Read(ProgramDirectory::SettingsFile(), QStringLiteral("QVT"),
-                             QStringLiteral("QVT"));
-    }
 };
+
+QString StoredSpeed() {
+    return IniFile::Read(ProgramDirectory::SettingsFile(), QStringLiteral("QVT"),
+                         QStringLiteral("QVT"));
+}
 
 } // namespace
 
@@ -55,8 +49,8 @@ private Q_SLOTS:
     void readingSpeaksTheFramedContentAndStoresTheBackup();
     void backupsOfReadingsLandInOrderWithOtherStores();
     void backupStoresTypedLineBreaksAsCrLf();
-    void emptyTextIsNotReadButStillBackedUp();
-    void noVoiceShowsItsMessageAndKeepsTheBackup();
+    void nothingIsReadWithoutATextOrAVoice_data();
+    void nothingIsReadWithoutATextOrAVoice();
     void stopEndsTheReading();
     void noSoundOutputEndsTheReadingAndIsToldOnce();
     void speedPositionsGiveTheirRatesCaptionsAndStoredValue_data();
@@ -90,9 +84,9 @@ void ReadingTest::readingSpeaksTheFramedContentAndStoresTheBackup_data() {
 void ReadingTest::readingSpeaksTheFramedContentAndStoresTheBackup() {
     QFETCH(QString, content);
     Fixture f;
-    f.window.助手->setCurrentIndex(1);
-    f.window.文本->setPlainText(content);
-    f.click(f.window.朗读);
+    f.window->助手->setCurrentIndex(1);
+    f.window->文本->setPlainText(content);
+    f.click(f.window->朗读);
 
     QCOMPARE(f.speech.lastSpoken, OpeningSentence + content + ClosingSentence);
     QCOMPARE(f.speech.lastSpoken,
@@ -101,9 +95,9 @@ void ReadingTest::readingSpeaksTheFramedContentAndStoresTheBackup() {
     const qsizetype select = f.speech.calls.indexOf(QStringLiteral("SelectVoice:粤语（男声）"));
     QVERIFY(select >= 0);
     QVERIFY(select < f.speech.calls.indexOf(QStringLiteral("Speak")));
-    QCOMPARE(f.status(), Reading);
-    QVERIFY(!f.window.朗读->isEnabled());
-    QVERIFY(f.window.停止->isEnabled());
+    QCOMPARE(f.Status(), Reading);
+    QVERIFY(!f.window->朗读->isEnabled());
+    QVERIFY(f.window->停止->isEnabled());
     QCOMPARE(LoadTextBackup(), content);
     QVERIFY(f.dialogs.boxes.isEmpty());
 }
@@ -112,115 +106,121 @@ void ReadingTest::backupsOfReadingsLandInOrderWithOtherStores() {
     Fixture f;
     // A large text: its store is still under way when the next one is asked for.
     const QString novel = QStringLiteral("第一章 很长的小说。\n").repeated(200000);
-    f.window.文本->setPlainText(novel);
-    f.click(f.window.朗读);
-    f.click(f.window.停止);
-    f.window.文本->setPlainText(QStringLiteral("第二段"));
-    f.click(f.window.朗读);
+    f.window->文本->setPlainText(novel);
+    f.click(f.window->朗读);
+    f.click(f.window->停止);
+    f.window->文本->setPlainText(QStringLiteral("第二段"));
+    f.click(f.window->朗读);
     QCOMPARE(LoadTextBackup(), QStringLiteral("第二段"));
     // A store that must report its outcome comes after the ones in the background.
-    f.click(f.window.停止);
-    f.window.文本->setPlainText(novel);
-    f.click(f.window.朗读);
+    f.click(f.window->停止);
+    f.window->文本->setPlainText(novel);
+    f.click(f.window->朗读);
     QVERIFY(SaveTextBackup(QStringLiteral("清空前")));
     QCOMPARE(LoadTextBackup(), QStringLiteral("清空前"));
 }
 
 void ReadingTest::backupStoresTypedLineBreaksAsCrLf() {
     Fixture f;
-    f.window.文本->clear();
-    QTest::keyClicks(f.window.文本, QStringLiteral("ab"));
-    QTest::keyClick(f.window.文本, Qt::Key_Return);
-    QTest::keyClick(f.window.文本, Qt::Key_Return);
-    QTest::keyClicks(f.window.文本, QStringLiteral("c"));
-    const QString typed = f.window.文本->toPlainText();
+    f.window->文本->clear();
+    QTest::keyClicks(f.window->文本, QStringLiteral("ab"));
+    QTest::keyClick(f.window->文本, Qt::Key_Return);
+    QTest::keyClick(f.window->文本, Qt::Key_Return);
+    QTest::keyClicks(f.window->文本, QStringLiteral("c"));
+    const QString typed = f.window->文本->toPlainText();
     QCOMPARE(typed, QStringLiteral("ab\n\nc"));
     const QByteArray stored = "[LOVE]\nqvt=97,98,13,10,13,10,99\n";
     const QString backupFile = ProgramDirectory::TextBackupFile();
 
-    f.click(f.window.朗读);
+    f.click(f.window->朗读);
     WaitForTextBackups();
     QCOMPARE(ReadBytes(backupFile), stored);
-    f.click(f.window.停止);
+    f.click(f.window->停止);
 
-    f.click(f.window.按钮6); // clear
-    QVERIFY(f.window.文本->toPlainText().isEmpty());
+    f.click(f.window->按钮6); // clear
+    QVERIFY(f.window->文本->toPlainText().isEmpty());
     QCOMPARE(ReadBytes(backupFile), stored);
-    f.click(f.window.按钮7); // restore
-    QCOMPARE(f.window.文本->toPlainText(), typed);
+    f.click(f.window->按钮7); // restore
+    QCOMPARE(f.window->文本->toPlainText(), typed);
 }
 
-void ReadingTest::emptyTextIsNotReadButStillBackedUp() {
-    Fixture f;
-    QVERIFY(SaveTextBackup(QStringLiteral("旧的备份")));
-    f.window.文本->clear();
-    const QString before = f.status();
-    f.click(f.window.朗读);
-
-    QCOMPARE(f.dialogs.boxes.size(), 1);
-    QCOMPARE(f.dialogs.boxes[0].text, QStringLiteral("请输入需要朗读的内容！"));
-    QCOMPARE(f.dialogs.boxes[0].title, QStringLiteral("QVt"));
-    QCOMPARE(f.dialogs.boxes[0].flags, 0u);
-    QVERIFY(!f.speech.calls.contains(QStringLiteral("Speak")));
-    QVERIFY(f.window.朗读->isEnabled());
-    QVERIFY(!f.window.停止->isEnabled());
-    QCOMPARE(f.status(), before);
+void ReadingTest::nothingIsReadWithoutATextOrAVoice_data() {
+    QTest::addColumn<QStringList>("voices");
+    QTest::addColumn<QString>("content");
+    QTest::addColumn<QString>("said");
+    QTest::addColumn<QString>("title");  // null: the box has none
+    QTest::addColumn<QString>("backup"); // the backup after the click
     // The backup is rewritten with the empty text.
-    QVERIFY(QFile::exists(ProgramDirectory::TextBackupFile()));
-    QCOMPARE(LoadTextBackup(), QString());
+    QTest::newRow("empty text") << TwoVoices << QString()
+                                << QStringLiteral("请输入需要朗读的内容！") << QStringLiteral("QVt")
+                                << QStringLiteral("");
+    QTest::newRow("no voice") << QStringList() << QStringLiteral("要读的字")
+                              << QStringLiteral("请选择朗读助手") << QString()
+                              << QStringLiteral("旧的备份");
 }
 
-void ReadingTest::noVoiceShowsItsMessageAndKeepsTheBackup() {
-    Fixture f{QStringList()};
+void ReadingTest::nothingIsReadWithoutATextOrAVoice() {
+    QFETCH(QStringList, voices);
+    QFETCH(QString, content);
+    QFETCH(QString, said);
+    QFETCH(QString, title);
+    QFETCH(QString, backup);
+    Fixture f(voices);
     QVERIFY(SaveTextBackup(QStringLiteral("旧的备份")));
-    f.window.文本->setPlainText(QStringLiteral("要读的字"));
-    f.click(f.window.朗读);
+    f.window->文本->setPlainText(content);
+    const QString before = f.Status();
+    f.click(f.window->朗读);
 
     QCOMPARE(f.dialogs.boxes.size(), 1);
-    QCOMPARE(f.dialogs.boxes[0].text, QStringLiteral("请选择朗读助手"));
-    QVERIFY(f.dialogs.boxes[0].title.isNull());
+    QCOMPARE(f.dialogs.boxes[0].text, said);
+    QCOMPARE(f.dialogs.boxes[0].title.isNull(), title.isNull());
+    QCOMPARE(f.dialogs.boxes[0].title, title);
     QCOMPARE(f.dialogs.boxes[0].flags, 0u);
     QVERIFY(!f.speech.calls.contains(QStringLiteral("Speak")));
-    QVERIFY(f.window.朗读->isEnabled());
-    QCOMPARE(LoadTextBackup(), QStringLiteral("旧的备份"));
+    QVERIFY(f.window->朗读->isEnabled());
+    QVERIFY(!f.window->停止->isEnabled());
+    QCOMPARE(f.Status(), before);
+    QVERIFY(QFile::exists(ProgramDirectory::TextBackupFile()));
+    QCOMPARE(LoadTextBackup(), backup);
 }
 
 void ReadingTest::stopEndsTheReading() {
     Fixture f;
-    f.window.文本->setPlainText(QStringLiteral("一段文字"));
-    f.click(f.window.朗读);
-    f.click(f.window.停止);
+    f.window->文本->setPlainText(QStringLiteral("一段文字"));
+    f.click(f.window->朗读);
+    f.click(f.window->停止);
 
     QVERIFY(f.speech.calls.contains(QStringLiteral("Stop")));
-    QCOMPARE(f.status(), Stopped);
-    QVERIFY(f.window.朗读->isEnabled());
-    QVERIFY(!f.window.停止->isEnabled());
-    QCOMPARE(f.window.文本->toPlainText(), QStringLiteral("一段文字"));
+    QCOMPARE(f.Status(), Stopped);
+    QVERIFY(f.window->朗读->isEnabled());
+    QVERIFY(!f.window->停止->isEnabled());
+    QCOMPARE(f.window->文本->toPlainText(), QStringLiteral("一段文字"));
 }
 
 void ReadingTest::noSoundOutputEndsTheReadingAndIsToldOnce() {
     Fixture f;
-    f.window.文本->setPlainText(QStringLiteral("今天天气很好。"));
+    f.window->文本->setPlainText(QStringLiteral("今天天气很好。"));
     for (int reading = 0; reading < 2; ++reading) {
-        f.click(f.window.朗读);
-        QVERIFY(f.window.停止->isEnabled());
+        f.click(f.window->朗读);
+        QVERIFY(f.window->停止->isEnabled());
         f.speech.FailOutput(); // as from the engine's thread: handled by the window's loop
-        QTRY_VERIFY(f.window.朗读->isEnabled());
-        QVERIFY(!f.window.停止->isEnabled());
-        QCOMPARE(f.status(), Stopped);
+        QTRY_VERIFY(f.window->朗读->isEnabled());
+        QVERIFY(!f.window->停止->isEnabled());
+        QCOMPARE(f.Status(), Stopped);
         QCOMPARE(f.dialogs.boxes.size(), 1);
         QCOMPARE(f.dialogs.boxes[0].text, NoSoundOutputText);
         QVERIFY(f.dialogs.boxes[0].title.isNull());
         QCOMPARE(f.dialogs.boxes[0].flags, 0x30u);
     }
     // A failure that arrives after the user stopped leaves the status as the stop left it.
-    f.click(f.window.朗读);
-    f.click(f.window.停止);
-    f.window.标签1->setText(ClickToRead);
+    f.click(f.window->朗读);
+    f.click(f.window->停止);
+    f.window->标签1->setText(ClickToRead);
     f.speech.FailOutput();
-    QTest::qWait(50);
-    QCOMPARE(f.status(), ClickToRead);
-    QVERIFY(f.window.朗读->isEnabled());
+    // The failure reaches the window as a queued call: delivered here, it changes nothing.
+    QCoreApplication::sendPostedEvents(f.window, QEvent::MetaCall);
+    QCOMPARE(f.Status(), ClickToRead);
+    QVERIFY(f.window->朗读->isEnabled());
     QCOMPARE(f.dialogs.boxes.size(), 1);
 }
 
@@ -252,29 +252,29 @@ void ReadingTest::speedPositionsGiveTheirRatesCaptionsAndStoredValue() {
 
     Fixture f;
     // Come from another position so the slider reports a change.
-    f.window.速度->setValue(position == 10 ? 11 : 10);
+    f.window->速度->setValue(position == 10 ? 11 : 10);
     f.speech.calls.clear();
-    f.window.速度->setValue(position);
+    f.window->速度->setValue(position);
     QCOMPARE(f.speech.calls, QStringList{QStringLiteral("SetRate:%1").arg(rate)});
-    QCOMPARE(f.status(), caption);
-    QCOMPARE(f.storedSpeed(), QString::number(position));
+    QCOMPARE(f.Status(), caption);
+    QCOMPARE(StoredSpeed(), QString::number(position));
 }
 
 void ReadingTest::speedMovesDuringAReading() {
     Fixture f;
-    f.window.文本->setPlainText(QStringLiteral("一段文字"));
-    f.window.速度->setValue(30);
-    f.click(f.window.朗读);
-    QCOMPARE(f.status(), Reading);
+    f.window->文本->setPlainText(QStringLiteral("一段文字"));
+    f.window->速度->setValue(30);
+    f.click(f.window->朗读);
+    QCOMPARE(f.Status(), Reading);
     // One page step down by the keyboard, as a user would.
-    f.window.速度->setFocus();
-    QTest::keyClick(f.window.速度, Qt::Key_PageDown);
-    QCOMPARE(f.window.速度->value(), 25);
+    f.window->速度->setFocus();
+    QTest::keyClick(f.window->速度, Qt::Key_PageDown);
+    QCOMPARE(f.window->速度->value(), 25);
     QCOMPARE(f.speech.rate, 0);
-    QCOMPARE(f.status(), NormalSpeedText);
-    QCOMPARE(f.storedSpeed(), QStringLiteral("25"));
-    RefreshReadingStatus(f.window.Reading(), StatusTrigger::MouseMoved);
-    QCOMPARE(f.status(), Reading);
+    QCOMPARE(f.Status(), NormalSpeedText);
+    QCOMPARE(StoredSpeed(), QStringLiteral("25"));
+    RefreshReadingStatus(f.window->Reading(), StatusTrigger::MouseMoved);
+    QCOMPARE(f.Status(), Reading);
 }
 
 void ReadingTest::storedSpeedReachesTheEngineQuietlyAtStartUp_data() {
@@ -291,19 +291,18 @@ void ReadingTest::storedSpeedReachesTheEngineQuietlyAtStartUp_data() {
 void ReadingTest::storedSpeedReachesTheEngineQuietlyAtStartUp() {
     QFETCH(QString, stored);
     QFETCH(int, position);
-    TempProgramDir dir;
+    TestWindow f({.open = false});
     if (!stored.isNull())
         QVERIFY(IniFile::Write(ProgramDirectory::SettingsFile(), "QVT", "QVT", stored));
     QByteArray fileBefore;
     if (QFile file(ProgramDirectory::SettingsFile()); file.open(QIODevice::ReadOnly))
         fileBefore = file.readAll();
 
-    RecordingSpeech speech;
-    MainWindow window(speech);
+    MainWindow &window = f.Open();
     QCOMPARE(window.速度->value(), position);
-    QCOMPARE(speech.rate, RateForPosition(position));
-    QVERIFY(speech.calls.contains(QStringLiteral("SetRate:%1").arg(RateForPosition(position))));
-    QVERIFY(!window.标签1->text().startsWith(QStringLiteral("朗读速度")));
+    QCOMPARE(f.speech.rate, RateForPosition(position));
+    QVERIFY(f.speech.calls.contains(QStringLiteral("SetRate:%1").arg(RateForPosition(position))));
+    QVERIFY(!f.Status().startsWith(QStringLiteral("朗读速度")));
     QByteArray fileAfter;
     if (QFile file(ProgramDirectory::SettingsFile()); file.open(QIODevice::ReadOnly))
         fileAfter = file.readAll();
@@ -312,8 +311,8 @@ void ReadingTest::storedSpeedReachesTheEngineQuietlyAtStartUp() {
 
 void ReadingTest::statusAfterStartUpInvitesToRead() {
     Fixture f;
-    QVERIFY(f.window.文本->toPlainText().startsWith(QStringLiteral("欢迎使用Tovik朗读助手！")));
-    QCOMPARE(f.status(), ClickToRead);
+    QVERIFY(f.window->文本->toPlainText().startsWith(QStringLiteral("欢迎使用Tovik朗读助手！")));
+    QCOMPARE(f.Status(), ClickToRead);
 }
 
 void ReadingTest::statusTable_data() {
@@ -361,41 +360,42 @@ void ReadingTest::statusTable() {
     QFETCH(int, trigger);
     QFETCH(QString, expected);
     Fixture f;
-    f.window.速度->setValue(30);
-    f.window.文本->setPlainText(empty ? QString() : QStringLiteral("文字"));
-    f.window.朗读->setEnabled(!reading);
-    f.window.停止->setEnabled(reading);
+    f.window->速度->setValue(30);
+    f.window->文本->setPlainText(empty ? QString() : QStringLiteral("文字"));
+    f.window->朗读->setEnabled(!reading);
+    f.window->停止->setEnabled(reading);
     const QString start = caption == QStringLiteral("SPEED") ? SpeedText(30) : caption;
-    f.window.标签1->setText(start);
-    RefreshReadingStatus(f.window.Reading(), StatusTrigger(trigger));
-    QCOMPARE(f.status(), expected.isEmpty() ? start : expected);
+    f.window->标签1->setText(start);
+    RefreshReadingStatus(f.window->Reading(), StatusTrigger(trigger));
+    QCOMPARE(f.Status(), expected.isEmpty() ? start : expected);
 }
 
 void ReadingTest::statusFollowsTypingAndMouseOverTheWindowOnly() {
     Fixture f;
-    f.window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&f.window));
-    f.window.文本->clear();
-    f.window.标签1->setText(PleaseType);
-    QTest::keyClicks(f.window.文本, QStringLiteral("a"));
-    QCOMPARE(f.status(), ClickToRead);
+    f.window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.window));
+    f.window->文本->clear();
+    f.window->标签1->setText(PleaseType);
+    QTest::keyClicks(f.window->文本, QStringLiteral("a"));
+    QCOMPARE(f.Status(), ClickToRead);
     // Deleting everything again leaves that caption: it is not a replaceable one.
-    QTest::keyClick(f.window.文本, Qt::Key_Backspace);
-    QVERIFY(f.window.文本->toPlainText().isEmpty());
-    QCOMPARE(f.status(), ClickToRead);
+    QTest::keyClick(f.window->文本, Qt::Key_Backspace);
+    QVERIFY(f.window->文本->toPlainText().isEmpty());
+    QCOMPARE(f.Status(), ClickToRead);
 
-    f.window.文本->setPlainText(QStringLiteral("文字"));
-    f.window.速度->setValue(30);
-    QCOMPARE(f.status(), SpeedText(30));
+    f.window->文本->setPlainText(QStringLiteral("文字"));
+    f.window->速度->setValue(30);
+    QCOMPARE(f.Status(), SpeedText(30));
     // Over a control nothing changes; over the window's own surface the status returns.
-    QTest::mouseMove(f.window.文本, QPoint(20, 20));
-    QCOMPARE(f.status(), SpeedText(30));
-    const QPoint bare(f.window.按钮1->geometry().right() + 3, f.window.按钮1->geometry().top() - 3);
-    QVERIFY(!f.window.childAt(bare));
-    QMouseEvent move(QEvent::MouseMove, bare, f.window.mapToGlobal(bare), Qt::NoButton,
+    QTest::mouseMove(f.window->文本, QPoint(20, 20));
+    QCOMPARE(f.Status(), SpeedText(30));
+    const QPoint bare(f.window->按钮1->geometry().right() + 3,
+                      f.window->按钮1->geometry().top() - 3);
+    QVERIFY(!f.window->childAt(bare));
+    QMouseEvent move(QEvent::MouseMove, bare, f.window->mapToGlobal(bare), Qt::NoButton,
                      Qt::NoButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(&f.window, &move);
-    QCOMPARE(f.status(), ClickToRead);
+    QCoreApplication::sendEvent(f.window, &move);
+    QCOMPARE(f.Status(), ClickToRead);
 }
 
 void ReadingTest::exportAskedAndCancelledWritesNothing_data() {
@@ -408,7 +408,7 @@ void ReadingTest::exportAskedAndCancelledWritesNothing() {
     QFETCH(bool, confirm);
     Fixture f;
     f.dialogs.boxAnswers << (confirm ? MessageBoxes::Answer::Yes : MessageBoxes::Answer::No);
-    f.click(f.window.导出);
+    f.click(f.window->导出);
 
     QCOMPARE(f.dialogs.boxes.size(), 1);
     QCOMPARE(
@@ -425,10 +425,10 @@ void ReadingTest::exportRendersTheBareContent() {
     Fixture f;
     const QString path = f.dir.file(QStringLiteral("声音.wav"));
     f.dialogs.fileAnswers << path;
-    f.window.文本->setPlainText(QStringLiteral("导出😀的文字"));
+    f.window->文本->setPlainText(QStringLiteral("导出😀的文字"));
     QVERIFY(SaveTextBackup(QStringLiteral("备份")));
-    const QString statusBefore = f.status();
-    f.click(f.window.导出);
+    const QString statusBefore = f.Status();
+    f.click(f.window->导出);
 
     QCOMPARE(f.dialogs.dialogs.size(), 1);
     const FileDialogUnit &dialog = f.dialogs.dialogs[0];
@@ -445,28 +445,28 @@ void ReadingTest::exportRendersTheBareContent() {
     QVERIFY(QFile::exists(path));
     // Nothing else: no message, no status, no backup.
     QCOMPARE(f.dialogs.boxes.size(), 1);
-    QCOMPARE(f.status(), statusBefore);
+    QCOMPARE(f.Status(), statusBefore);
     QCOMPARE(LoadTextBackup(), QStringLiteral("备份"));
 
     // The empty text is rendered too.
-    f.window.文本->clear();
+    f.window->文本->clear();
     f.dialogs.fileAnswers << path;
-    f.click(f.window.导出);
+    f.click(f.window->导出);
     QCOMPARE(f.speech.calls.count(QStringLiteral("SpeakToFile")), 2);
     QCOMPARE(f.speech.lastRenderedText, QString());
 }
 
 void ReadingTest::exportDuringAReadingStopsItAndKeepsTheButtons() {
     Fixture f;
-    f.window.文本->setPlainText(QStringLiteral("一段文字"));
-    f.click(f.window.朗读);
+    f.window->文本->setPlainText(QStringLiteral("一段文字"));
+    f.click(f.window->朗读);
     f.speech.calls.clear();
     f.dialogs.fileAnswers << f.dir.file(QStringLiteral("a.wav"));
-    f.click(f.window.导出);
+    f.click(f.window->导出);
     QCOMPARE(f.speech.calls, QStringList({"Stop", "SpeakToFile"}));
-    QVERIFY(!f.window.朗读->isEnabled());
-    QVERIFY(f.window.停止->isEnabled());
-    QCOMPARE(f.status(), Reading);
+    QVERIFY(!f.window->朗读->isEnabled());
+    QVERIFY(f.window->停止->isEnabled());
+    QCOMPARE(f.Status(), Reading);
 }
 
 void ReadingTest::exportFormatFollowsSuffixThenFilter_data() {
@@ -492,20 +492,21 @@ void ReadingTest::exportFormatFollowsSuffixThenFilter() {
     Fixture f;
     f.dialogs.fileAnswers << f.dir.file(typed);
     f.dialogs.filterAnswers << filter;
-    f.click(f.window.导出);
+    f.click(f.window->导出);
     QCOMPARE(f.speech.lastRenderedFile.path, f.dir.file(written));
     QCOMPARE(f.speech.lastRenderedFile.format, format);
 }
 
 void ReadingTest::exportTagsTheFile() {
     Fixture f;
-    f.window.助手->setCurrentIndex(1);
-    const QString voice = f.window.助手->currentText();
+    f.window->助手->setCurrentIndex(1);
+    const QString voice = f.window->助手->currentText();
     const QString firstLine =
         QStringLiteral("第一章　") + QStringLiteral("很长的标题😀").repeated(10);
-    f.window.文本->setPlainText(QStringLiteral("  \n\n ") + firstLine + QStringLiteral("\n正文。"));
+    f.window->文本->setPlainText(QStringLiteral("  \n\n ") + firstLine +
+                                 QStringLiteral("\n正文。"));
     f.dialogs.fileAnswers << f.dir.file(QStringLiteral("书.mp3"));
-    f.click(f.window.导出);
+    f.click(f.window->导出);
     const SoundTags &tags = f.speech.lastRenderedFile.tags;
     // Sixty characters, the emoji counting as one each.
     QCOMPARE(tags.title, QStringLiteral("第一章　") + QStringLiteral("很长的标题😀").repeated(9) +
@@ -531,7 +532,7 @@ void ReadingTest::failedExportSaysWhy() {
     f.speech.nextRenderOutcome = outcome;
     const QString path = f.dir.file(QStringLiteral("没有的文件夹/声音.wav"));
     f.dialogs.fileAnswers << path;
-    f.click(f.window.导出);
+    f.click(f.window->导出);
     QCOMPARE(f.dialogs.boxes.size(), said.isEmpty() ? 1 : 2);
     if (said.isEmpty())
         return;

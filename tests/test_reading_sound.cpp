@@ -1,15 +1,18 @@
 // Reading and exporting with the real engine: what reaches the sound server, and the
 // WAV files the export leaves behind.
 #include "app/MainWindow.h"
+#include "speech/EspeakSynth.h"
 #include "speech/SpeechSynth.h"
-#include "support/RealEngineWindow.h"
+#include "support/ChildProcess.h"
 #include "support/SinkRecorder.h"
+#include "support/SoundFile.h"
+#include "support/TestWindow.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QPlainTextEdit>
-#include <QProcess>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QSlider>
@@ -19,35 +22,12 @@
 
 #include <sndfile.h>
 
+#include <algorithm>
+
 namespace {
 
 const QString Sentence =
     QStringLiteral("今天天气很好，我们一起去公园散步，看看湖边的柳树和盛开的花。");
-
-struct WavInfo {
-    bool opened = false;
-    int rate = 0;
-    int channels = 0;
-    int format = 0;
-    double seconds = 0.0;
-};
-
-WavInfo ReadWav(const QString &path) {
-    SF_INFO info{};
-    SNDFILE *file = sf_open(QFile::encodeName(path).constData(), SFM_READ, &info);
-    if (!file)
-        return {};
-    sf_close(file);
-    return {true, info.samplerate, info.channels, info.format,
-            double(info.frames) / std::max(1, info.samplerate)};
-}
-
-struct Fixture : RealEngineWindow {
-    void exportTo(const QString &path) {
-        dialogs.fileAnswers << path;
-        QTest::mouseClick(window.导出, Qt::LeftButton);
-    }
-};
 
 } // namespace
 
@@ -55,61 +35,93 @@ class ReadingSoundTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void voiceChooserListsTheRealVoicesMandarinFirst();
+    void readingIsHeardAndStopSilencesIt_data();
     void readingIsHeardAndStopSilencesIt();
     void exportedWavHasTheFormatAndTheRateInForce();
-    void cancelledExportLeavesNoFile();
-    void exportIntoAnUnwritablePlaceSaysSo();
+    void exportThatEndsWithoutAFileLeavesNone_data();
+    void exportThatEndsWithoutAFileLeavesNone();
 };
 
 void ReadingSoundTest::voiceChooserListsTheRealVoicesMandarinFirst() {
-    Fixture f;
-    QVERIFY(f.window.助手->count() > 20);
-    QCOMPARE(f.window.助手->currentIndex(), 0);
-    QVERIFY2(f.window.助手->itemText(0).startsWith(QStringLiteral("普通话")),
-             qPrintable(f.window.助手->itemText(0)));
-    bool cantonese = false;
-    for (int i = 0; i < f.window.助手->count(); ++i)
-        cantonese = cantonese || f.window.助手->itemText(i).startsWith(QStringLiteral("粤语"));
-    QVERIFY(cantonese);
+    RealEngineWindow f;
+    // The engine's own list, whatever voices this machine's eSpeak NG has.
+    const QStringList listed = f.speech->ListVoices();
+    QStringList shown;
+    for (int i = 0; i < f.window->助手->count(); ++i)
+        shown << f.window->助手->itemText(i);
+    QCOMPARE(shown, listed);
+    QCOMPARE(f.window->助手->currentIndex(), 0);
+    QVERIFY2(shown.value(0).startsWith(QStringLiteral("普通话")), qPrintable(shown.value(0)));
+    for (const QString &language : {QStringLiteral("粤语"), QStringLiteral("英语")}) {
+        QVERIFY2(std::any_of(shown.begin(), shown.end(),
+                             [&](const QString &name) { return name.startsWith(language); }),
+                 qPrintable(language));
+    }
+}
+
+void ReadingSoundTest::readingIsHeardAndStopSilencesIt_data() {
+    QTest::addColumn<bool>("throughTheWindow"); // its buttons, or the engine's calls alone
+    QTest::addColumn<int>("sentences");
+    QTest::addColumn<double>("heardFor"); // seconds of steady sound before the stop
+    QTest::newRow("the window's buttons") << true << 20 << 1.0;
+    QTest::newRow("the engine alone") << false << 40 << 2.5;
 }
 
 void ReadingSoundTest::readingIsHeardAndStopSilencesIt() {
+    QFETCH(bool, throughTheWindow);
+    QFETCH(int, sentences);
+    QFETCH(double, heardFor);
     if (SinkRecorder::SinkName().isEmpty())
         QSKIP("no private sound server (run under scripts/test-env)");
-    Fixture f;
-    QVERIFY(f.window.助手->count() > 0);
+    RealEngineWindow f({.open = throughTheWindow});
+    auto *engine = dynamic_cast<EspeakSynth *>(f.speech.get());
+    QVERIFY(engine);
     SinkRecorder recorder;
     QVERIFY(recorder.Start());
-    f.window.文本->setPlainText(Sentence.repeated(20));
-    QTest::mouseClick(f.window.朗读, Qt::LeftButton);
+    const QString text = Sentence.repeated(sentences);
+    if (throughTheWindow) {
+        QVERIFY(f.window->助手->count() > 0);
+        f.window->文本->setPlainText(text);
+        QTest::mouseClick(f.window->朗读, Qt::LeftButton);
+    } else {
+        QVERIFY(engine->Prepare());
+        engine->Speak(0, text);
+        // Speak has returned; the reading goes on in the background.
+        QVERIFY(engine->IsSpeaking());
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(engine->FirstAudioTime().has_value(), 20000);
 
-    QVERIFY2(recorder.WaitForSteadyFlow(1.0, 15000), "no audio reached the sink");
-    const qsizetype beforeStop = recorder.SampleCount();
-    const double speechRms = recorder.Rms(beforeStop - SinkRecorder::Rate, beforeStop);
+    QVERIFY2(recorder.WaitForSteadyFlow(heardFor, 30000), "no steady audio reached the sink");
+    const qsizetype atStop = recorder.SampleCount();
+    const double speechRms = recorder.Rms(atStop - SinkRecorder::Rate, atStop);
     QVERIFY2(speechRms > 0.02, qPrintable(QString::number(speechRms)));
 
-    QTest::mouseClick(f.window.停止, Qt::LeftButton);
-    const qsizetype atStop = recorder.SampleCount();
-    QTest::qWait(1000);
+    if (throughTheWindow)
+        QTest::mouseClick(f.window->停止, Qt::LeftButton);
+    else
+        engine->Stop();
+    QVERIFY2(recorder.WaitForRecorded(atStop, 1.0), "the recording did not go on after the stop");
     recorder.Stop();
     const qsizetype tail = recorder.EndOfSound(atStop) - atStop;
+    qInfo("sound after the stop: %d ms", int(tail * 1000 / SinkRecorder::Rate));
     QVERIFY2(tail < SinkRecorder::Rate / 5,
-             qPrintable(QStringLiteral("sound went on %1 ms after stop")
+             qPrintable(QStringLiteral("sound went on %1 ms after the stop")
                             .arg(tail * 1000 / SinkRecorder::Rate)));
+    QTRY_VERIFY_WITH_TIMEOUT(!engine->IsSpeaking(), 1000);
 }
 
 void ReadingSoundTest::exportedWavHasTheFormatAndTheRateInForce() {
-    Fixture f;
-    f.window.文本->setPlainText(Sentence.repeated(3));
-    f.window.速度->setValue(25); // nothing stored yet: the slider started at 1, the slowest
+    RealEngineWindow f;
+    f.window->文本->setPlainText(Sentence.repeated(3));
+    f.window->速度->setValue(25); // nothing stored yet: the slider started at 1, the slowest
     const QString normal = f.dir.file(QStringLiteral("正常.wav"));
     const QString fast = f.dir.file(QStringLiteral("快速.wav"));
-    f.exportTo(normal);
-    f.window.速度->setValue(50);
-    f.exportTo(fast);
+    f.ExportSound(normal);
+    f.window->速度->setValue(50);
+    f.ExportSound(fast);
     QCOMPARE(f.dialogs.boxes.size(), 2); // the two confirmations, no failure message
 
-    const WavInfo wav = ReadWav(normal);
+    const SoundFile wav = ReadSoundInfo(normal);
     QVERIFY(wav.opened);
     QCOMPARE(wav.rate, 22050);
     QCOMPARE(wav.channels, 1);
@@ -118,72 +130,83 @@ void ReadingSoundTest::exportedWavHasTheFormatAndTheRateInForce() {
     QVERIFY((wav.format & SF_FORMAT_TYPEMASK) == SF_FORMAT_WAV ||
             (wav.format & SF_FORMAT_TYPEMASK) == SF_FORMAT_WAVEX);
     QCOMPARE(wav.format & SF_FORMAT_SUBMASK, SF_FORMAT_PCM_16);
-    QVERIFY(wav.seconds > 5.0);
-    const WavInfo fastWav = ReadWav(fast);
-    QVERIFY2(fastWav.seconds < wav.seconds * 0.7,
-             qPrintable(QStringLiteral("%1 s at rate 8, %2 s at rate 0")
-                            .arg(fastWav.seconds)
-                            .arg(wav.seconds)));
+    QVERIFY(wav.Seconds() > 5.0);
+    const double fastSeconds = ReadSoundInfo(fast).Seconds();
+    QVERIFY2(
+        fastSeconds < wav.Seconds() * 0.7,
+        qPrintable(
+            QStringLiteral("%1 s at rate 8, %2 s at rate 0").arg(fastSeconds).arg(wav.Seconds())));
 
     // Other tools read it as the same sound.
     const QString soxi = QStandardPaths::findExecutable(QStringLiteral("soxi"));
     if (!soxi.isEmpty()) {
-        QProcess probe;
-        probe.start(soxi, {QStringLiteral("-D"), normal});
-        QVERIFY(probe.waitForFinished(10000));
-        QCOMPARE(probe.exitCode(), 0);
-        QVERIFY(qAbs(probe.readAllStandardOutput().trimmed().toDouble() - wav.seconds) < 0.01);
+        const ProcessRun probe = RunProcess(soxi, {QStringLiteral("-D"), normal});
+        QVERIFY(probe.Succeeded());
+        QVERIFY(qAbs(probe.output.trimmed().toDouble() - wav.Seconds()) < 0.01);
     }
     // At rate 0 it sounds as long as the reference command line makes it.
     const QString espeak = QStandardPaths::findExecutable(QStringLiteral("espeak-ng"));
     if (!espeak.isEmpty()) {
         const QString reference = f.dir.file(QStringLiteral("reference.wav"));
-        QProcess ref;
-        ref.start(espeak, {QStringLiteral("-v"), QStringLiteral("cmn-latn-pinyin"),
-                           QStringLiteral("-w"), reference, Sentence.repeated(3)});
-        QVERIFY(ref.waitForFinished(30000));
-        const double expected = ReadWav(reference).seconds;
-        QVERIFY2(qAbs(wav.seconds - expected) < expected * 0.15,
-                 qPrintable(QStringLiteral("%1 s, reference %2 s").arg(wav.seconds).arg(expected)));
+        QVERIFY(RunProcess(espeak, {QStringLiteral("-v"), QStringLiteral("cmn-latn-pinyin"),
+                                    QStringLiteral("-w"), reference, Sentence.repeated(3)})
+                    .finished);
+        const double expected = ReadSoundInfo(reference).Seconds();
+        QVERIFY2(
+            qAbs(wav.Seconds() - expected) < expected * 0.15,
+            qPrintable(QStringLiteral("%1 s, reference %2 s").arg(wav.Seconds()).arg(expected)));
     }
 }
 
-void ReadingSoundTest::cancelledExportLeavesNoFile() {
-    Fixture f;
-    // Long enough to take seconds to render even at a thousand times real time.
-    f.window.文本->setPlainText(Sentence.repeated(4000));
-    const QString path = f.dir.file(QStringLiteral("取消.wav"));
+void ReadingSoundTest::exportThatEndsWithoutAFileLeavesNone_data() {
+    QTest::addColumn<bool>("cancelled"); // from its progress dialog; else it cannot write
+    QTest::newRow("cancelled during the rendering") << true;
+    QTest::newRow("into a path under a regular file") << false;
+}
+
+void ReadingSoundTest::exportThatEndsWithoutAFileLeavesNone() {
+    QFETCH(bool, cancelled);
+    RealEngineWindow f;
+    QString path;
     bool sawProgress = false;
-    QTimer::singleShot(800, [&] {
-        for (QWidget *top : QApplication::topLevelWidgets()) {
-            if (auto *progress = qobject_cast<QProgressDialog *>(top);
-                progress && progress->isVisible()) {
-                sawProgress = true;
-                QTest::mouseClick(progress->findChild<QPushButton *>(), Qt::LeftButton);
+    QTimer watch;
+    if (cancelled) {
+        // Long enough to take seconds to render even at a thousand times real time.
+        f.window->文本->setPlainText(Sentence.repeated(4000));
+        path = f.dir.file(QStringLiteral("取消.wav"));
+        // Cancelled as soon as its progress dialog shows.
+        connect(&watch, &QTimer::timeout, this, [&] {
+            for (QWidget *top : QApplication::topLevelWidgets()) {
+                if (auto *progress = qobject_cast<QProgressDialog *>(top);
+                    progress && progress->isVisible() && !sawProgress) {
+                    sawProgress = true;
+                    QTest::mouseClick(progress->findChild<QPushButton *>(), Qt::LeftButton);
+                }
             }
-        }
-    });
-    f.exportTo(path);
-    QVERIFY(sawProgress);
+        });
+        watch.start(20);
+    } else {
+        f.window->文本->setPlainText(Sentence);
+        // A regular file where a folder should be: no one, root included, can write below it.
+        QFile blocker(f.dir.file(QStringLiteral("不是文件夹")));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        path = blocker.fileName() + QStringLiteral("/声音.wav");
+    }
+    f.ExportSound(path);
+    watch.stop();
+
     QVERIFY(!QFile::exists(path));
     QCOMPARE(QDir(f.dir.path()).entryList(QDir::Files).filter(QStringLiteral("wav")),
              QStringList());
-    QCOMPARE(f.dialogs.boxes.size(), 1); // cancelling is not a failure
-}
-
-void ReadingSoundTest::exportIntoAnUnwritablePlaceSaysSo() {
-    Fixture f;
-    f.window.文本->setPlainText(Sentence);
-    // A regular file where a folder should be: no one, root included, can write below it.
-    QFile blocker(f.dir.file(QStringLiteral("不是文件夹")));
-    QVERIFY(blocker.open(QIODevice::WriteOnly));
-    blocker.close();
-    const QString path = blocker.fileName() + QStringLiteral("/声音.wav");
-    f.exportTo(path);
-    QCOMPARE(f.dialogs.boxes.size(), 2);
-    QVERIFY(f.dialogs.boxes[1].text.contains(path));
-    QCOMPARE(f.dialogs.boxes[1].flags, 0x30u);
-    QVERIFY(!QFile::exists(path));
+    if (cancelled) {
+        QVERIFY(sawProgress);
+        QCOMPARE(f.dialogs.boxes.size(), 1); // cancelling is not a failure
+    } else {
+        QCOMPARE(f.dialogs.boxes.size(), 2);
+        QVERIFY(f.dialogs.boxes[1].text.contains(path));
+        QCOMPARE(f.dialogs.boxes[1].flags, 0x30u);
+    }
 }
 
 QTEST_MAIN(ReadingSoundTest)

@@ -2,6 +2,7 @@
 // command-line forms and its D-Bus methods, heard at the private sound server, with the
 // selection and the clipboard set by this test on the same X server.
 #include "platform/DBusLimits.h"
+#include "support/ChildProcess.h"
 #include "support/PrivateBus.h"
 #include "support/SinkRecorder.h"
 
@@ -10,7 +11,6 @@
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QProcess>
@@ -104,33 +104,25 @@ QProcess *RemoteReadingTest::start(const ProgramCopy &copy, const QStringList &a
 }
 
 bool RemoteReadingTest::waitForService(int timeoutMs) {
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < timeoutMs) {
-        if (QDBusConnection::sessionBus().interface()->isServiceRegistered(Service))
-            return true;
-        QTest::qWait(50);
-    }
-    return false;
+    return QTest::qWaitFor(
+        [] { return QDBusConnection::sessionBus().interface()->isServiceRegistered(Service); },
+        timeoutMs);
 }
 
 int RemoteReadingTest::command(const ProgramCopy &copy, const QString &option, qint64 *elapsedMs) {
-    QProcess client;
-    client.setProcessChannelMode(QProcess::ForwardedChannels);
-    QElapsedTimer clock;
-    clock.start();
-    client.start(copy.program(), {option});
+    ProcessOptions options;
+    options.timeoutMs = 20000;
     // The event loop runs meanwhile: the program may ask this test for the clipboard.
-    while (client.state() != QProcess::NotRunning && clock.elapsed() < 20000)
-        QTest::qWait(10);
+    options.keepEventsFlowing = true;
+    const ProcessRun client = RunProcess(copy.program(), {option}, options);
     if (elapsedMs)
-        *elapsedMs = clock.elapsed();
-    if (client.state() != QProcess::NotRunning) {
-        client.kill();
-        client.waitForFinished();
-        return -1;
-    }
-    return client.exitStatus() == QProcess::NormalExit ? client.exitCode() : -1;
+        *elapsedMs = client.elapsedMs;
+    // What the command said, for a failure's log.
+    if (!client.output.isEmpty())
+        qInfo("%s: %s", qPrintable(option), client.output.constData());
+    if (!client.errors.isEmpty())
+        qInfo("%s (errors): %s", qPrintable(option), client.errors.constData());
+    return client.exitCode;
 }
 
 QString RemoteReadingTest::state() {
@@ -171,7 +163,7 @@ void RemoteReadingTest::commandsReachTheRunningProgram() {
     QCOMPARE(command(copy, QStringLiteral("--pause")), 0);
     QTRY_COMPARE(state(), QStringLiteral("paused"));
     const qsizetype atPause = recorder.SampleCount();
-    QTest::qWait(1000);
+    QVERIFY(recorder.WaitForRecorded(atPause, 1.0));
     const qsizetype later = recorder.SampleCount();
     QVERIFY(recorder.Rms(atPause + SinkRecorder::Rate * 4 / 10, later) < 0.003);
 
@@ -228,11 +220,11 @@ void RemoteReadingTest::nothingToReadSaysSo() {
     // The client is not kept waiting while the box is open.
     QVERIFY2(took < 5000, qPrintable(QString::number(took)));
     auto windowNames = [] {
-        QProcess xwininfo;
-        xwininfo.start(QStringLiteral("xwininfo"),
-                       {QStringLiteral("-root"), QStringLiteral("-tree")});
-        xwininfo.waitForFinished(5000);
-        return QString::fromUtf8(xwininfo.readAllStandardOutput());
+        ProcessOptions options;
+        options.timeoutMs = 5000;
+        return RunProcess(QStringLiteral("xwininfo"),
+                          {QStringLiteral("-root"), QStringLiteral("-tree")}, options)
+            .Output();
     };
     // The box of an empty text box's reading: titled "QVt".
     QTRY_VERIFY_WITH_TIMEOUT(windowNames().contains(QStringLiteral("\"QVt\"")), 10000);
@@ -269,10 +261,15 @@ void RemoteReadingTest::aSecondCopyLeavesTheNameToTheFirst() {
     QVERIFY(first.ok && second.ok);
     QProcess *firstProgram = start(first);
     QVERIFY(waitForService());
+    bus_.Seen(); // what came before
     QProcess *secondProgram = start(second);
     QVERIFY(secondProgram->waitForStarted());
-    // Long enough for the second to have tried for the name.
-    QTest::qWait(4000);
+    // The second asks the bus for the name too.
+    QString seen;
+    QTRY_VERIFY_WITH_TIMEOUT((seen += bus_.Seen()).contains(QStringLiteral("member=RequestName")),
+                             30000);
+    // Time passes on purpose: having been refused the name, the second does not give up.
+    QTest::qWait(1000);
     QCOMPARE(secondProgram->state(), QProcess::Running);
     QCOMPARE(serviceOwnerPid(), uint(firstProgram->processId()));
     QGuiApplication::clipboard()->setText(Text, QClipboard::Clipboard);

@@ -9,9 +9,10 @@
 #include "settings/SettingsWindow.h"
 #include "settings/SkinCatalogue.h"
 #include "speech/SpeechSynth.h"
-#include "support/ScriptedDialogs.h"
+#include "support/ChildProcess.h"
 #include "support/SinkRecorder.h"
-#include "support/TempProgramDir.h"
+#include "support/SoundFile.h"
+#include "support/TestWindow.h"
 #include "text/TextBackup.h"
 
 #include <QApplication>
@@ -22,14 +23,11 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPointer>
-#include <QProcess>
 #include <QPushButton>
 #include <QScreen>
 #include <QSlider>
 #include <QTest>
 #include <QTimer>
-
-#include <sndfile.h>
 
 namespace {
 
@@ -73,19 +71,18 @@ private Q_SLOTS:
     void newUserSession();
 
 private:
-    std::unique_ptr<MainWindow> Start(SpeechSynth &speech);
+    // Starts the program's window (again): shown, and faded in to opaque on screen.
+    MainWindow *Start(RealEngineWindow &session);
     void Click(QWidget *window, const char *unit);
 };
 
-std::unique_ptr<MainWindow> ScenarioTest::Start(SpeechSynth &speech) {
-    auto window = std::make_unique<MainWindow>(speech);
-    window->show();
-    if (!QTest::qWaitForWindowExposed(window.get()))
+MainWindow *ScenarioTest::Start(RealEngineWindow &session) {
+    MainWindow &window = session.Open();
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window) ||
+        !QTest::qWaitFor([&] { return !window.时钟1->isActive(); }, 20000))
         return nullptr;
-    // Faded in: opaque on screen.
-    for (int waited = 0; window->时钟1->isActive() && waited < 5000; waited += 20)
-        QTest::qWait(20);
-    return window->时钟1->isActive() ? nullptr : std::move(window);
+    return &window;
 }
 
 void ScenarioTest::Click(QWidget *window, const char *unit) {
@@ -98,20 +95,19 @@ void ScenarioTest::newUserSession() {
     if (QGuiApplication::platformName() != QLatin1String("xcb") ||
         SinkRecorder::SinkName().isEmpty())
         QSKIP("needs the X server and the sound server of scripts/test-env");
-    TempProgramDir dir;
+    RealEngineWindow session({.open = false});
     Mixers::SetFactory({}); // the real mixer of the test sound server
-    ScriptedDialogs dialogs;
-    auto speech = SpeechSynth::Create();
+    const ScriptedDialogs &dialogs = session.dialogs;
     // Without a stored volume the first start turns the system volume to 0 (the stored
     // volume then reads as 0), so this user has set it to full before.
     QVERIFY(IniFile::Write(ProgramDirectory::SettingsFile(), QStringLiteral("Sound"),
                            QStringLiteral("size"), QStringLiteral("100")));
 
     // Start: the welcome text, opaque on screen, the stored volume on the sink.
-    auto window = Start(*speech);
+    MainWindow *window = Start(session);
     QVERIFY(window);
     QCOMPARE(window->windowOpacity(), 1.0);
-    const QImage firstLook = OnScreen(window.get());
+    const QImage firstLook = OnScreen(window);
     QVERIFY(!firstLook.isNull());
     QVERIFY(window->文本->toPlainText().startsWith(QStringLiteral("欢迎使用")));
     QTRY_VERIFY(SinkShowsLevel(100 * 650));
@@ -129,7 +125,7 @@ void ScenarioTest::newUserSession() {
     SinkRecorder recorder;
     QVERIFY(recorder.Start());
     window->速度->setValue(25);
-    Click(window.get(), "朗读");
+    Click(window, "朗读");
     QCOMPARE(window->标签1->text(), QStringLiteral("正在朗读中……"));
     QVERIFY2(recorder.WaitForSteadyFlow(1.0, 15000), "nothing reached the sink");
     qsizetype now = recorder.SampleCount();
@@ -139,68 +135,64 @@ void ScenarioTest::newUserSession() {
     window->速度->setValue(40);
     QCOMPARE(window->标签1->text(), QStringLiteral("朗读速度：15"));
     QCOMPARE(Stored("QVT", "QVT"), QStringLiteral("40"));
-    QTest::qWait(1500);
+    QVERIFY(recorder.WaitForRecorded(now, 1.5));
     now = recorder.SampleCount();
     QVERIFY(recorder.Rms(now - SinkRecorder::Rate, now) > 0.02);
 
     // Stop: silence within 200 ms.
-    Click(window.get(), "停止");
+    Click(window, "停止");
     const qsizetype atStop = recorder.SampleCount();
-    QTest::qWait(800);
+    QVERIFY(recorder.WaitForRecorded(atStop, 0.8));
     recorder.Stop();
     QVERIFY(recorder.EndOfSound(atStop) - atStop < SinkRecorder::Rate / 5);
     QCOMPARE(window->标签1->text(), QStringLiteral("朗读已终止！"));
     QCOMPARE(LoadTextBackup(), Typed.repeated(6));
 
     // Export a WAV.
-    const QString wav = dir.file(QStringLiteral("春天.wav"));
-    dialogs.fileAnswers << wav;
-    Click(window.get(), "导出");
-    SF_INFO info{};
-    SNDFILE *sound = sf_open(QFile::encodeName(wav).constData(), SFM_READ, &info);
-    QVERIFY(sound);
-    sf_close(sound);
-    QCOMPARE(info.samplerate, 22050);
-    QCOMPARE(info.channels, 1);
-    QVERIFY(info.frames > 22050 * 5);
+    const QString wav = session.dir.file(QStringLiteral("春天.wav"));
+    session.dialogs.fileAnswers << wav;
+    Click(window, "导出");
+    const SoundFile sound = ReadSoundInfo(wav);
+    QVERIFY(sound.opened);
+    QCOMPARE(sound.rate, 22050);
+    QCOMPARE(sound.channels, 1);
+    QVERIFY(sound.frames > 22050 * 5);
 
     // Clear through the panel.
-    Click(window.get(), "按钮2");
+    Click(window, "按钮2");
     QCOMPARE(window->frameGeometry().width(), 633);
-    Click(window.get(), "按钮6");
+    Click(window, "按钮6");
     QVERIFY(window->文本->toPlainText().isEmpty());
 
     // Restart, restore.
-    window.reset();
-    window = Start(*speech);
+    window = Start(session);
     QVERIFY(window);
     QVERIFY(window->文本->toPlainText().startsWith(QStringLiteral("欢迎使用")));
     QCOMPARE(window->速度->value(), 40);
-    Click(window.get(), "按钮2");
-    Click(window.get(), "按钮7");
+    Click(window, "按钮2");
+    Click(window, "按钮7");
     QCOMPARE(window->文本->toPlainText(), Typed.repeated(6));
-    Click(window.get(), "按钮2");
+    Click(window, "按钮2");
     QCOMPARE(window->frameGeometry().width(), 548);
 
     // Settings: apply a skin, then confirm it; the screen changes with it.
-    const QImage defaultLook = OnScreen(window.get());
-    Click(window.get(), "按钮4");
+    const QImage defaultLook = OnScreen(window);
+    Click(window, "按钮4");
     QPointer<SettingsWindow> settings = OpenSettingsWindow();
     QVERIFY(settings);
     QVERIFY(QTest::qWaitForWindowExposed(settings));
     settings->组合框1->setCurrentIndex(5); // 木头框
     Click(settings, "按钮2");
     QCOMPARE(SkinEngine::AttachedResource(), SkinCatalogue()[5].resource.toByteArray());
-    QTest::qWait(200);
-    QVERIFY2(Difference(defaultLook, OnScreen(window.get())) > 0.3,
-             "the main window did not change its look");
+    QTRY_VERIFY2_WITH_TIMEOUT(Difference(defaultLook, OnScreen(window)) > 0.3,
+                              "the main window did not change its look", 10000);
     QVERIFY(Stored("Skin", "qvt").isEmpty());
     Click(settings, "按钮1");
     QCOMPARE(Stored("Skin", "qvt"), QStringLiteral("5"));
     QTRY_VERIFY(settings.isNull() || !settings->isVisible());
 
     // The volume: the sink follows the slider, and the file keeps it.
-    Click(window.get(), "按钮4");
+    Click(window, "按钮4");
     settings = OpenSettingsWindow();
     QVERIFY(settings);
     settings->滑块条1->setValue(71);
@@ -210,24 +202,21 @@ void ScenarioTest::newUserSession() {
     Click(settings, "按钮3");
 
     // Close: faded out and gone after the wait.
-    QPointer<MainWindow> closing(window.get());
     window->close();
     QVERIFY(!window->isVisible());
-    window.reset();
+    session.Discard();
 
     // Someone turns the system volume down meanwhile; the next start puts it back.
-    QVERIFY(QProcess::execute(QStringLiteral("pactl"),
-                              {QStringLiteral("set-sink-volume"), SinkRecorder::SinkName(),
-                               QStringLiteral("1000")}) == 0);
-    window = Start(*speech);
+    QVERIFY(RunProcess(QStringLiteral("pactl"), {QStringLiteral("set-sink-volume"),
+                                                 SinkRecorder::SinkName(), QStringLiteral("1000")})
+                .Succeeded());
+    window = Start(session);
     QVERIFY(window);
     QCOMPARE(SkinEngine::AttachedResource(), SkinCatalogue()[5].resource.toByteArray());
     QCOMPARE(window->速度->value(), 40);
     QTRY_VERIFY(SinkShowsLevel(70 * 650));
-    QVERIFY(Difference(defaultLook, OnScreen(window.get())) > 0.3);
+    QVERIFY(Difference(defaultLook, OnScreen(window)) > 0.3);
     QVERIFY(dialogs.boxes.size() == 1); // the export's question, nothing else
-    window.reset();
-    speech->Destroy();
 }
 
 QTEST_MAIN(ScenarioTest)

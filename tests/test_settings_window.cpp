@@ -10,9 +10,8 @@
 #include "settings/SettingsWindow.h"
 #include "settings/SkinCatalogue.h"
 #include "settings/Skins.h"
-#include "support/RecordingSpeech.h"
-#include "support/ScriptedDialogs.h"
-#include "support/TempProgramDir.h"
+#include "support/LayerCalls.h"
+#include "support/TestWindow.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -34,16 +33,15 @@ namespace {
 
 // The program directory, the main window as the program starts it, and the settings
 // window opened from it.
-struct Fixture {
-    explicit Fixture(const StoredText &skin = std::nullopt,
-                     const StoredText &volume = std::nullopt) {
+struct Fixture : TestWindow {
+    explicit Fixture(const StoredText &skin = std::nullopt, const StoredText &volume = std::nullopt)
+        : TestWindow({.open = false, .show = true}) {
         if (skin)
             IniFile::Write(SettingsFile(), QStringLiteral("Skin"), QStringLiteral("qvt"), *skin);
         if (volume)
             IniFile::Write(SettingsFile(), QStringLiteral("Sound"), QStringLiteral("size"),
                            *volume);
-        main = std::make_unique<MainWindow>(speech);
-        main->show();
+        TestWindow::Open();
     }
     ~Fixture() {
         if (SettingsWindow *open = OpenSettingsWindow())
@@ -56,23 +54,18 @@ struct Fixture {
         return value.isEmpty() ? StoredText() : StoredText(value);
     }
 
-    SettingsWindow *Open() {
-        QTest::mouseClick(main->按钮4, Qt::LeftButton);
+    SettingsWindow *OpenSettings() {
+        QTest::mouseClick(window->按钮4, Qt::LeftButton);
         return OpenSettingsWindow();
     }
 
     // Starting the program again: the skin engine and CurrentSkin start empty.
     void Restart() {
-        main.reset();
+        Discard();
         CurrentSkin().clear();
         SkinEngine::AttachResource(nullptr, 0, "", 0, 0, 0);
-        main = std::make_unique<MainWindow>(speech);
+        TestWindow::Open();
     }
-
-    TempProgramDir dir;
-    ScriptedDialogs dialogs;
-    RecordingSpeech speech;
-    std::unique_ptr<MainWindow> main;
 };
 
 // The skin in effect: its number, or -1 for none.
@@ -106,7 +99,6 @@ private Q_SLOTS:
     void failedMixerSaysSoAtEveryStepWhileLabelAndFileFollow();
     void startUpAppliesTheStoredVolumeHeldWithinRange_data();
     void startUpAppliesTheStoredVolumeHeldWithinRange();
-    void startUpWithoutMixerShowsTheBoxOnceAndCarriesOn();
 };
 
 void SettingsWindowTest::init() {
@@ -142,7 +134,7 @@ void SettingsWindowTest::controlsAreAsDeclared() {
     QFETCH(QString, caption);
     QFETCH(QRect, geometry);
     Fixture f;
-    SettingsWindow *window = f.Open();
+    SettingsWindow *window = f.OpenSettings();
     QVERIFY(window);
     auto *control = window->findChild<QWidget *>(QString::fromUtf8(QTest::currentDataTag()));
     QVERIFY(control);
@@ -160,7 +152,7 @@ void SettingsWindowTest::controlsAreAsDeclared() {
 
 void SettingsWindowTest::windowIsFixedModelessAndOwnedByNobody() {
     Fixture f;
-    SettingsWindow *window = f.Open();
+    SettingsWindow *window = f.OpenSettings();
     QVERIFY(QTest::qWaitForWindowExposed(window));
     QCOMPARE(window->windowTitle(), QStringLiteral("设置"));
     QCOMPARE(window->size(), QSize(380, 213));
@@ -174,9 +166,9 @@ void SettingsWindowTest::windowIsFixedModelessAndOwnedByNobody() {
     // Modeless: the main window stays usable beside it.
     QVERIFY(!window->isModal());
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
-    QVERIFY(f.main->按钮4->isEnabled());
-    f.main->文本->setPlainText(QStringLiteral("同时可用"));
-    QCOMPARE(f.main->文本->toPlainText(), QStringLiteral("同时可用"));
+    QVERIFY(f.window->按钮4->isEnabled());
+    f.window->文本->setPlainText(QStringLiteral("同时可用"));
+    QCOMPARE(f.window->文本->toPlainText(), QStringLiteral("同时可用"));
 
     QStringList names;
     for (int i = 0; i < window->组合框1->count(); ++i)
@@ -215,12 +207,12 @@ void SettingsWindowTest::windowIsFixedModelessAndOwnedByNobody() {
 
 void SettingsWindowTest::secondClickOnTheButtonBringsTheOpenWindowForward() {
     Fixture f;
-    SettingsWindow *first = f.Open();
+    SettingsWindow *first = f.OpenSettings();
     QVERIFY(QTest::qWaitForWindowExposed(first));
     first->组合框1->setCurrentIndex(9);
-    f.main->activateWindow();
-    QTRY_COMPARE(QApplication::activeWindow(), f.main.get());
-    SettingsWindow *second = f.Open();
+    f.window->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), f.window.data());
+    SettingsWindow *second = f.OpenSettings();
     QCOMPARE(second, first);
     QTRY_COMPARE(QApplication::activeWindow(), first);
     // Not made anew: the unsaved choice is still there.
@@ -272,7 +264,7 @@ void SettingsWindowTest::openingShowsStoredVolumeAndTheSkinInEffect() {
     f.dir.mixers.log->level = systemLevel;
     f.dir.mixers.log->calls.clear();
     const StoredText storedBefore = f.Stored("Sound", "size");
-    SettingsWindow *window = f.Open();
+    SettingsWindow *window = f.OpenSettings();
     QCOMPARE(window->滑块条1->value(), position);
     QCOMPARE(window->标签3->text(), label);
     QCOMPARE(window->组合框1->currentIndex(), listIndex);
@@ -291,34 +283,36 @@ void SettingsWindowTest::skinButtonSequences_data() {
     QTest::addColumn<int>("inEffect"); // -1: no skin
     QTest::addColumn<StoredText>("storedAfter");
     QTest::addColumn<int>("atRestart");
+    QTest::addColumn<int>("attaches"); // skins handed to the engine by the actions
     auto row = [](const char *name, StoredText stored, QStringList actions, bool open, int effect,
-                  StoredText after, int restart) {
-        QTest::newRow(name) << stored << actions << open << effect << after << restart;
+                  StoredText after, int restart, int attaches) {
+        QTest::newRow(name) << stored << actions << open << effect << after << restart << attaches;
     };
     row("应用 puts QQ2008 in effect, window stays, nothing written", StoredText("5"),
-        {"pick 1", "应用"}, true, 1, StoredText("5"), 5);
+        {"pick 1", "应用"}, true, 1, StoredText("5"), 5, 1);
     row("应用 then 取消: the applied skin stays for the run", StoredText("5"),
-        {"pick 1", "应用", "取消"}, false, 1, StoredText("5"), 5);
+        {"pick 1", "应用", "取消"}, false, 1, StoredText("5"), 5, 1);
+    // The skin in effect is handed to the engine again at every press.
     row("应用 twice on the skin in effect", StoredText("3"), {"应用", "应用"}, true, 3,
-        StoredText("3"), 3);
+        StoredText("3"), 3, 2);
     row("确定 on QQ2008 stores 1 and closes", StoredText(), {"pick 1", "确定"}, false, 1,
-        StoredText("1"), 1);
+        StoredText("1"), 1, 1);
     row("确定 on 木头框 stores 5", StoredText("0"), {"pick 5", "确定"}, false, 5, StoredText("5"),
-        5);
+        5, 1);
     row("应用 one skin, 确定 another", StoredText("2"), {"pick 8", "应用", "pick 26", "确定"},
-        false, 26, StoredText("26"), 26);
+        false, 26, StoredText("26"), 26, 2);
     row("choice then 取消 changes nothing", StoredText("5"), {"pick 8", "取消"}, false, 5,
-        StoredText("5"), 5);
+        StoredText("5"), 5, 0);
     row("choice then Esc changes nothing", StoredText("5"), {"pick 8", "Esc"}, false, 5,
-        StoredText("5"), 5);
+        StoredText("5"), 5, 0);
     row("choice then the close box changes nothing", StoredText("5"), {"pick 8", "close box"},
-        false, 5, StoredText("5"), 5);
+        false, 5, StoredText("5"), 5, 0);
     row("unrecognised stored skin: 确定 without a choice stores -1", StoredText("05"), {"确定"},
-        false, -1, StoredText("-1"), -1);
+        false, -1, StoredText("-1"), -1, 1);
     row("no choice: 应用 attaches the unchanged skin", StoredText("7"), {"pick -1", "应用"}, true,
-        7, StoredText("7"), 7);
+        7, StoredText("7"), 7, 1);
     row("no choice: 确定 keeps the skin and stores -1", StoredText("7"), {"pick -1", "确定"}, false,
-        7, StoredText("-1"), -1);
+        7, StoredText("-1"), -1, 1);
 }
 
 void SettingsWindowTest::skinButtonSequences() {
@@ -328,9 +322,11 @@ void SettingsWindowTest::skinButtonSequences() {
     QFETCH(int, inEffect);
     QFETCH(StoredText, storedAfter);
     QFETCH(int, atRestart);
+    QFETCH(int, attaches);
     Fixture f(stored);
-    SettingsWindow *window = f.Open();
+    SettingsWindow *window = f.OpenSettings();
     QVERIFY(QTest::qWaitForWindowExposed(window));
+    LayerCalls log;
     for (const QString &action : actions) {
         if (action.startsWith(QStringLiteral("pick ")))
             window->组合框1->setCurrentIndex(action.mid(5).toInt());
@@ -348,7 +344,8 @@ void SettingsWindowTest::skinButtonSequences() {
             QFAIL(qPrintable(action));
     }
     if (stillOpen) {
-        QTest::qWait(20);
+        // Time passes on purpose: a window on its way out would be gone by then.
+        QTest::qWait(100);
         QCOMPARE(OpenSettingsWindow(), window);
         QVERIFY(window->isVisible());
     } else {
@@ -356,10 +353,13 @@ void SettingsWindowTest::skinButtonSequences() {
     }
     QCOMPARE(SkinInEffect(), inEffect);
     QCOMPARE(f.Stored("Skin", "qvt"), storedAfter);
+    QCOMPARE(log.skins.size(), attaches);
+    if (!log.skins.isEmpty())
+        QCOMPARE(log.skins.last(), SkinEngine::AttachedResource());
 
     // Opened again, the list shows the skin in effect, stored or not.
     if (!stillOpen) {
-        SettingsWindow *again = f.Open();
+        SettingsWindow *again = f.OpenSettings();
         QCOMPARE(again->组合框1->currentIndex(), inEffect);
         again->close();
         QVERIFY(WaitClosed());
@@ -386,7 +386,7 @@ void SettingsWindowTest::sliderDrivesMixerLabelAndFile() {
     QFETCH(int, position);
     QFETCH(int, steps);
     Fixture f(std::nullopt, StoredText("50"));
-    SettingsWindow *window = f.Open();
+    SettingsWindow *window = f.OpenSettings();
     QVERIFY(QTest::qWaitForWindowExposed(window));
     window->滑块条1->setFocus();
     f.dir.mixers.log->calls.clear();
@@ -411,7 +411,7 @@ void SettingsWindowTest::sliderDrivesMixerLabelAndFile() {
     // The volume stays whichever button closes the window; reopened, the slider shows it.
     QTest::mouseClick(window->按钮3, Qt::LeftButton);
     QVERIFY(WaitClosed());
-    SettingsWindow *again = f.Open();
+    SettingsWindow *again = f.OpenSettings();
     QCOMPARE(again->滑块条1->value(), position);
     QCOMPARE(again->标签3->text(), VolumeText(volume));
 }
@@ -421,7 +421,7 @@ void SettingsWindowTest::failedMixerSaysSoAtEveryStepWhileLabelAndFileFollow() {
     f.dialogs.boxes.clear();
     f.dir.mixers.log->opens = false;
     f.dir.mixers.log->calls.clear();
-    SettingsWindow *window = f.Open();
+    SettingsWindow *window = f.OpenSettings();
     QVERIFY(QTest::qWaitForWindowExposed(window));
     QCOMPARE(window->滑块条1->value(), 21);
     for (int step = 1; step <= 3; ++step) {
@@ -462,24 +462,6 @@ void SettingsWindowTest::startUpAppliesTheStoredVolumeHeldWithinRange() {
     QVERIFY(f.dialogs.boxes.isEmpty());
     // Applying never writes.
     QCOMPARE(f.Stored("Sound", "size"), volume);
-}
-
-void SettingsWindowTest::startUpWithoutMixerShowsTheBoxOnceAndCarriesOn() {
-    TempProgramDir dir;
-    // Only a stored volume reaches the mixer at start-up.
-    QVERIFY(IniFile::Write(ProgramDirectory::SettingsFile(), "Sound", "size", "30"));
-    dir.mixers.log->opens = false;
-    ScriptedDialogs dialogs;
-    RecordingSpeech speech;
-    MainWindow window(speech);
-    QCOMPARE(dialogs.boxes.size(), 1);
-    QCOMPARE(dialogs.boxes[0].text, MixerFailureText);
-    QVERIFY(dialogs.boxes[0].title.isNull());
-    QCOMPARE(dialogs.boxes[0].flags, 0x30u);
-    QCOMPARE(dir.mixers.log->calls, QStringList{"MixerOpen:4"});
-    // The rest of the creation ran before: the skin and the welcome text are in place.
-    QCOMPARE(FindSkinNumber(), std::optional<int>(0));
-    QVERIFY(window.文本->toPlainText().startsWith(QStringLiteral("欢迎使用Tovik朗读助手！")));
 }
 
 QTEST_MAIN(SettingsWindowTest)

@@ -10,8 +10,7 @@
 #include "speech/HighlightColour.h"
 #include "speech/ReadAloud.h"
 #include "speech/ReadingHighlight.h"
-#include "support/RecordingSpeech.h"
-#include "support/TempProgramDir.h"
+#include "support/TestWindow.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -382,9 +381,8 @@ void SkinsTest::everyKindOfControlOfBothWindowsIsStyled_data() {
 
 void SkinsTest::everyKindOfControlOfBothWindowsIsStyled() {
     QFETCH(int, number);
-    TempProgramDir dir;
-    RecordingSpeech speech;
-    MainWindow main(speech);
+    TestWindow f;
+    MainWindow &main = *f.window;
     SettingsWindow settings;
     settings.组合框1->setCurrentIndex(3);
     main.文本->setPlainText(QStringLiteral("朗读的内容\n").repeated(60));
@@ -438,11 +436,11 @@ void SkinsTest::storedSkinTextSelectsExactly_data() {
 void SkinsTest::storedSkinTextSelectsExactly() {
     QFETCH(std::optional<QString>, stored);
     QFETCH(int, expected);
-    TempProgramDir dir;
+    TestWindow f({.open = false});
+    const TempProgramDir &dir = f.dir;
     if (stored)
         QVERIFY(IniFile::Write(dir.file("Quenra.ini"), "Skin", "qvt", *stored));
-    RecordingSpeech speech;
-    MainWindow window(speech);
+    f.Open();
     if (expected < 0) {
         QVERIFY(CurrentSkin().isEmpty());
         QVERIFY(SkinEngine::AttachedResource().isEmpty());
@@ -480,11 +478,10 @@ void SkinsTest::eachAttachReplacesTheSkinAlsoInWindowsOpenedLater() {
 }
 
 void SkinsTest::anEmptyResourceBringsBackThePlatformLook() {
-    TempProgramDir dir;
-    RecordingSpeech speech;
+    TestWindow f({.open = false});
     Attach({});
     const QPalette platformPalette = QApplication::palette();
-    MainWindow window(speech); // attaches the stored skin: none stored, so 默认皮肤
+    f.Open(); // attaches the stored skin: none stored, so 默认皮肤
     QVERIFY(!qApp->styleSheet().isEmpty());
     Attach({});
     QVERIFY(qApp->styleSheet().isEmpty());
@@ -512,9 +509,8 @@ void SkinsTest::aResourceThatIsNoSkinChangesNothing() {
 void SkinsTest::screenshotsOfBothWindowsDifferFromSkinToSkin() {
     if (QGuiApplication::platformName() != QStringLiteral("xcb"))
         QSKIP("needs the X server of scripts/test-env");
-    TempProgramDir dir;
-    RecordingSpeech speech;
-    MainWindow main(speech);
+    TestWindow f;
+    MainWindow &main = *f.window;
     main.setWindowOpacity(1.0);
     main.show();
     QVERIFY(QTest::qWaitForWindowExposed(&main));
@@ -533,7 +529,8 @@ void SkinsTest::screenshotsOfBothWindowsDifferFromSkinToSkin() {
         SelectSkin(number);
         AttachCurrentSkin();
         settings->组合框1->setCurrentIndex(number);
-        QTest::qWait(50);
+        // What the change of skin posted to the windows reaches them before the picture.
+        QCoreApplication::sendPostedEvents();
         const QImage shot = main.grab().toImage();
         mainShots[number] = shot;
         const QString tag =
@@ -542,7 +539,7 @@ void SkinsTest::screenshotsOfBothWindowsDifferFromSkinToSkin() {
         SaveShot(settings->grab().toImage(), QStringLiteral("settings-%1.png").arg(tag));
         if (!ShotFolder().isEmpty()) {
             settings->组合框1->showPopup();
-            QTest::qWait(50);
+            QVERIFY(QTest::qWaitForWindowExposed(settings->组合框1->view()->window()));
             SaveShot(settings->组合框1->view()->window()->grab().toImage(),
                      QStringLiteral("popup-%1.png").arg(tag));
             settings->组合框1->hidePopup();
@@ -569,17 +566,16 @@ void SkinsTest::theSentenceBeingHeardStandsOutAndReadsInEverySkin_data() {
 
 void SkinsTest::theSentenceBeingHeardStandsOutAndReadsInEverySkin() {
     QFETCH(int, number);
-    TempProgramDir dir;
-    RecordingSpeech speech;
+    TestWindow f;
     // The window attaches the stored skin as it starts; this one comes after.
-    MainWindow main(speech);
+    MainWindow &main = *f.window;
     AttachNumber(number);
     const QString sentence = QStringLiteral("这一句正在朗读。");
     main.文本->setPlainText(sentence + QStringLiteral("\n下一句还没有读到。"));
     main.show();
     QVERIFY(QTest::qWaitForWindowExposed(&main));
     QTest::mouseClick(main.朗读, Qt::LeftButton);
-    speech.HearSentence(OpeningSentence.size(), OpeningSentence.size() + sentence.size());
+    f.speech.HearSentence(OpeningSentence.size(), OpeningSentence.size() + sentence.size());
     QCoreApplication::processEvents();
     QVERIFY(main.findChild<ReadingHighlight *>()->Marked());
 

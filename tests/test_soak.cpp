@@ -6,9 +6,9 @@
 #include "platform/Mixer.h"
 #include "settings/SettingsWindow.h"
 #include "speech/SpeechSynth.h"
-#include "support/ScriptedDialogs.h"
 #include "support/SinkRecorder.h"
-#include "support/TempProgramDir.h"
+#include "support/SoundFile.h"
+#include "support/TestWindow.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -18,7 +18,6 @@
 #include <QSlider>
 #include <QTest>
 
-#include <sndfile.h>
 #include <unistd.h>
 
 namespace {
@@ -35,15 +34,6 @@ double ResidentMiB() {
     return fields.size() > 1 ? fields[1].toDouble() * sysconf(_SC_PAGESIZE) / 1048576.0 : 0;
 }
 
-double WavSeconds(const QString &path) {
-    SF_INFO info{};
-    SNDFILE *file = sf_open(QFile::encodeName(path).constData(), SFM_READ, &info);
-    if (!file)
-        return 0;
-    sf_close(file);
-    return double(info.frames) / info.samplerate;
-}
-
 } // namespace
 
 class SoakTest : public QObject {
@@ -55,20 +45,19 @@ private Q_SLOTS:
 void SoakTest::longUseKeepsWorkingAndMemoryFlat() {
     if (SinkRecorder::SinkName().isEmpty())
         QSKIP("needs the sound server of scripts/test-env");
-    TempProgramDir dir;
+    RealEngineWindow session({.open = false, .show = true});
     Mixers::SetFactory({}); // the real mixer
-    ScriptedDialogs dialogs;
-    auto speech = SpeechSynth::Create();
-    auto window = std::make_unique<MainWindow>(*speech);
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    ScriptedDialogs &dialogs = session.dialogs;
+    MainWindow *window = &session.Open();
     window->速度->setValue(25);
     window->文本->setPlainText(Sentence.repeated(50));
 
     auto readAndStop = [&](int cycles) {
         for (int cycle = 0; cycle < cycles; ++cycle) {
             QTest::mouseClick(window->朗读, Qt::LeftButton);
-            QTest::qWait(cycle % 10 == 0 ? 60 : 5); // now and then long enough to be heard
+            // Time passes on purpose: the reading runs for a moment before it is stopped, now
+            // and then long enough to be heard.
+            QTest::qWait(cycle % 10 == 0 ? 60 : 5);
             QTest::mouseClick(window->停止, Qt::LeftButton);
         }
     };
@@ -84,11 +73,11 @@ void SoakTest::longUseKeepsWorkingAndMemoryFlat() {
     // A minute of speech is about 40 of these sentences at the normal rate.
     const QString minute = Sentence.repeated(40);
     window->文本->setPlainText(minute);
-    const QString wav = dir.file(QStringLiteral("minute.wav"));
+    const QString wav = session.dir.file(QStringLiteral("minute.wav"));
     for (int round = 0; round < 20; ++round) {
-        dialogs.fileAnswers << wav;
-        QTest::mouseClick(window->导出, Qt::LeftButton);
-        QVERIFY2(WavSeconds(wav) > 40, qPrintable(QString::number(WavSeconds(wav))));
+        session.ExportSound(wav);
+        const double seconds = ReadSoundInfo(wav).Seconds();
+        QVERIFY2(seconds > 40, qPrintable(QString::number(seconds)));
     }
     QCOMPARE(dialogs.boxes.size(), 20); // the questions, no failure
     const double afterExports = ResidentMiB();
@@ -116,9 +105,6 @@ void SoakTest::longUseKeepsWorkingAndMemoryFlat() {
     QVERIFY2(afterReadings - warm < 4, "memory grew with the readings");
     QVERIFY2(afterSliders - afterExports < 8, "memory grew with skins and sliders");
     QVERIFY2(afterSliders - warm < 12, "memory grew over the session");
-
-    window.reset();
-    speech->Destroy();
 }
 
 QTEST_MAIN(SoakTest)

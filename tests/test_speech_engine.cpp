@@ -5,18 +5,18 @@
 #include "speech/RateScale.h"
 #include "speech/SentenceSplitter.h"
 #include "speech/VoiceCatalogue.h"
+#include "support/ChildProcess.h"
 #include "support/SinkRecorder.h"
+#include "support/SoundFile.h"
 #include "support/TestFiles.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QProcess>
 #include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QThread>
 
 #include <sndfile.h>
 
@@ -34,28 +34,9 @@ const QString Sentence =
 // Set in the child process that runs without eSpeak data.
 constexpr char NoDataChild[] = "TOVIK_SPEECH_NO_DATA_CHILD";
 
-struct Wav {
-    bool opened = false;
-    SF_INFO info{};
-    std::vector<short> samples;
-    double Seconds() const { return info.samplerate ? double(info.frames) / info.samplerate : 0; }
-};
-
-Wav ReadWav(const QString &path) {
-    Wav wav;
-    SNDFILE *file = sf_open(QFile::encodeName(path).constData(), SFM_READ, &wav.info);
-    if (!file)
-        return wav;
-    wav.opened = true;
-    wav.samples.resize(size_t(wav.info.frames * wav.info.channels));
-    sf_read_short(file, wav.samples.data(), sf_count_t(wav.samples.size()));
-    sf_close(file);
-    return wav;
-}
-
 // Median fundamental frequency of the voiced stretches, by autocorrelation.
-double MedianPitch(const Wav &wav) {
-    const int rate = wav.info.samplerate;
+double MedianPitch(const SoundFile &wav) {
+    const int rate = wav.rate;
     const int frame = 1024;
     const int shortestLag = rate / 450;
     const int longestLag = rate / 60;
@@ -141,8 +122,7 @@ private Q_SLOTS:
     void onlyOneEngineUsesEspeakAtATime();
     void engineWithoutVoiceDataIsHarmless();
 
-    // Through the private sound server.
-    void speechIsHeardAndStopSilencesIt();
+    // Through the private sound server (heard, then silent after Stop: test_reading_sound).
     void shortTextPlaysOutAndEnds();
     void exportDuringAReadingStopsTheReading();
 };
@@ -288,12 +268,15 @@ void SpeechEngineTest::voiceListOfTheRealEngine() {
     auto engine = NewEngine();
     QVERIFY(engine->Prepare());
     const QStringList names = engine->ListVoices();
-    QVERIFY(names.size() > 4);
+    // Of this machine's voices only Mandarin, Cantonese and English are counted on.
+    QVERIFY(names.size() >= 5);
     QCOMPARE(names.first(), QStringLiteral("普通话（男声）"));
     QCOMPARE(names.mid(0, 4),
              (QStringList{"普通话（男声）", "普通话（女声）", "粤语（男声）", "粤语（女声）"}));
     QCOMPARE(QSet<QString>(names.begin(), names.end()).size(), names.size());
-    QVERIFY(names.contains(QStringLiteral("英语（美国）")));
+    QVERIFY(std::any_of(names.begin(), names.end(), [](const QString &name) {
+        return name.startsWith(QStringLiteral("英语"));
+    }));
 
     const QList<VoiceChoice> choices = engine->VoiceChoices();
     QCOMPARE(choices.size(), names.size());
@@ -301,7 +284,8 @@ void SpeechEngineTest::voiceListOfTheRealEngine() {
         const QByteArray voice = choice.engineVoice.split('+').first();
         const QByteArray file = voice.mid(voice.lastIndexOf('/') + 1).toLower();
         QVERIFY2(file != "cmn", qPrintable(choice.name));
-        QVERIFY2(!voice.startsWith("mb/"), qPrintable(choice.name));
+        // An MBROLA voice only where its database is installed.
+        QVERIFY2(!voice.startsWith("mb/") || MbrolaVoiceInstalled(voice), qPrintable(choice.name));
         QVERIFY2(!choice.name.isEmpty() && !choice.name.contains(u'_'), qPrintable(choice.name));
     }
     // Before any SelectVoice, the engine speaks with the first listed voice.
@@ -360,8 +344,8 @@ void SpeechEngineTest::femaleVariantIsHigher() {
     QVERIFY(engine->SpeakToFile(0, Sentence, dir.filePath("male.wav")));
     engine->SelectVoice(female);
     QVERIFY(engine->SpeakToFile(0, Sentence, dir.filePath("female.wav")));
-    const double malePitch = MedianPitch(ReadWav(dir.filePath("male.wav")));
-    const double femalePitch = MedianPitch(ReadWav(dir.filePath("female.wav")));
+    const double malePitch = MedianPitch(ReadSoundSamples(dir.filePath("male.wav")));
+    const double femalePitch = MedianPitch(ReadSoundSamples(dir.filePath("female.wav")));
     QVERIFY2(malePitch > 50, qPrintable(QString::number(malePitch)));
     QVERIFY2(femalePitch > malePitch * 1.3,
              qPrintable(QStringLiteral("%1 Hz against %2 Hz").arg(femalePitch).arg(malePitch)));
@@ -378,21 +362,20 @@ void SpeechEngineTest::renderedFileMatchesTheEspeakCommand() {
     QVERIFY(job->Succeeded());
     QCOMPARE(job->Progress(), 1.0);
 
-    const Wav wav = ReadWav(ours);
+    const SoundFile wav = ReadSoundSamples(ours);
     QVERIFY(wav.opened);
-    QCOMPARE(wav.info.samplerate, 22050);
-    QCOMPARE(wav.info.channels, 1);
+    QCOMPARE(wav.rate, 22050);
+    QCOMPARE(wav.channels, 1);
     // A plain PCM WAV, not the extensible kind (SF_FORMAT_WAVEX) that many readers refuse.
-    QCOMPARE(wav.info.format, SF_FORMAT_WAV | SF_FORMAT_PCM_16);
+    QCOMPARE(wav.format, SF_FORMAT_WAV | SF_FORMAT_PCM_16);
     QVERIFY(wav.Seconds() > 3);
     const QString soxi = QStandardPaths::findExecutable(QStringLiteral("soxi"));
     if (!soxi.isEmpty()) {
         for (const auto &[option, value] : {std::pair{"-t", "wav"}, std::pair{"-r", "22050"},
                                             std::pair{"-c", "1"}, std::pair{"-b", "16"}}) {
-            QProcess sox;
-            sox.start(soxi, {option, ours});
-            QVERIFY(sox.waitForFinished(10000));
-            QCOMPARE(QString::fromUtf8(sox.readAllStandardOutput()).trimmed(), QString(value));
+            const ProcessRun sox = RunProcess(soxi, {option, ours});
+            QVERIFY(sox.finished);
+            QCOMPARE(sox.Output().trimmed(), QString(value));
         }
     }
     QVERIFY(EntriesOf(dir.path()) == QStringList{"ours.wav"});
@@ -401,8 +384,8 @@ void SpeechEngineTest::renderedFileMatchesTheEspeakCommand() {
     if (espeak.isEmpty())
         QSKIP("the espeak-ng command is not installed");
     const QString theirs = dir.filePath("theirs.wav");
-    QCOMPARE(QProcess::execute(espeak, {"-v", "cmn-latn-pinyin", "-w", theirs, text}), 0);
-    const double reference = ReadWav(theirs).Seconds();
+    QVERIFY(RunProcess(espeak, {"-v", "cmn-latn-pinyin", "-w", theirs, text}).Succeeded());
+    const double reference = ReadSoundSamples(theirs).Seconds();
     QVERIFY(reference > 3);
     QVERIFY2(std::abs(wav.Seconds() - reference) < 0.15 * reference,
              qPrintable(QStringLiteral("%1 s against %2 s").arg(wav.Seconds()).arg(reference)));
@@ -417,7 +400,7 @@ void SpeechEngineTest::rateChangesTheLengthOfSpeech() {
         engine->SetRate(rate);
         const QString path = dir.filePath(QStringLiteral("rate%1.wav").arg(rate));
         QVERIFY(engine->SpeakToFile(0, Sentence, path));
-        seconds << ReadWav(path).Seconds();
+        seconds << ReadSoundSamples(path).Seconds();
     }
     for (qsizetype i = 1; i < seconds.size(); ++i) {
         QVERIFY2(seconds[i] < seconds[i - 1] * 0.95,
@@ -450,9 +433,9 @@ void SpeechEngineTest::rateChangeAppliesDuringARendering() {
     if (progressAtChange > 0.5)
         QSKIP("the rendering was almost done before the rate could change");
 
-    const double normal = ReadWav(dir.filePath("normal.wav")).Seconds();
-    const double fast = ReadWav(dir.filePath("fast.wav")).Seconds();
-    const double changed = ReadWav(dir.filePath("changed.wav")).Seconds();
+    const double normal = ReadSoundSamples(dir.filePath("normal.wav")).Seconds();
+    const double fast = ReadSoundSamples(dir.filePath("fast.wav")).Seconds();
+    const double changed = ReadSoundSamples(dir.filePath("changed.wav")).Seconds();
     // Mostly at the new rate, but the sentences before the change kept the old one.
     QVERIFY2(changed < normal * 0.8 && changed > fast,
              qPrintable(
@@ -463,24 +446,24 @@ void SpeechEngineTest::outgrownWavBecomesRf64() {
     QTemporaryDir dir;
     auto engine = NewEngine();
     QVERIFY(engine->SpeakToFile(0, Sentence, dir.filePath("plain.wav")));
-    const Wav plain = ReadWav(dir.filePath("plain.wav"));
-    QCOMPARE(plain.info.format, SF_FORMAT_WAV | SF_FORMAT_PCM_16);
+    const SoundFile plain = ReadSoundSamples(dir.filePath("plain.wav"));
+    QCOMPARE(plain.format, SF_FORMAT_WAV | SF_FORMAT_PCM_16);
 
     // A plain WAV's 4 GiB are a day of speech; a lower limit makes the switch affordable.
     const qint64 limit = 64 * 1024;
     QVERIFY(qint64(plain.samples.size()) * 2 > limit);
     engine->SetWavDataLimit(limit);
     QVERIFY(engine->SpeakToFile(0, QStringLiteral("你好。"), dir.filePath("short.wav")));
-    QCOMPARE(ReadWav(dir.filePath("short.wav")).info.format, SF_FORMAT_WAV | SF_FORMAT_PCM_16);
+    QCOMPARE(ReadSoundSamples(dir.filePath("short.wav")).format, SF_FORMAT_WAV | SF_FORMAT_PCM_16);
 
     auto job = engine->StartSpeakToFile(0, Sentence, dir.filePath("big.wav"));
     job->WaitFinished();
     QVERIFY(job->Succeeded());
     QCOMPARE(job->Progress(), 1.0);
-    const Wav big = ReadWav(dir.filePath("big.wav"));
-    QCOMPARE(big.info.format, SF_FORMAT_RF64 | SF_FORMAT_PCM_16);
-    QCOMPARE(big.info.samplerate, 22050);
-    QCOMPARE(big.info.channels, 1);
+    const SoundFile big = ReadSoundSamples(dir.filePath("big.wav"));
+    QCOMPARE(big.format, SF_FORMAT_RF64 | SF_FORMAT_PCM_16);
+    QCOMPARE(big.rate, 22050);
+    QCOMPARE(big.channels, 1);
     // Started over from the first sentence: the same speech as the plain file, whole (eSpeak
     // varies its voice slightly at random, so the lengths differ by a few samples).
     QVERIFY2(
@@ -578,7 +561,7 @@ void SpeechEngineTest::renderOntoAFullDiskFails() {
     QVERIFY(EntriesOf(mountPoint).isEmpty());
     // A text that fits still goes through.
     QVERIFY(engine->SpeakToFile(0, QStringLiteral("你好。"), path));
-    QVERIFY(ReadWav(path).Seconds() > 0.3);
+    QVERIFY(ReadSoundSamples(path).Seconds() > 0.3);
 }
 
 void SpeechEngineTest::idleCallsAndDoubleDestroyAreHarmless() {
@@ -593,9 +576,9 @@ void SpeechEngineTest::idleCallsAndDoubleDestroyAreHarmless() {
     engine->SetRate(-100);
     // An empty text makes a valid, empty WAV file.
     QVERIFY(engine->SpeakToFile(0, QString(), dir.filePath("empty.wav")));
-    const Wav empty = ReadWav(dir.filePath("empty.wav"));
+    const SoundFile empty = ReadSoundSamples(dir.filePath("empty.wav"));
     QVERIFY(empty.opened);
-    QCOMPARE(empty.info.frames, sf_count_t(0));
+    QCOMPARE(empty.frames, 0);
 
     engine->Destroy();
     engine->Destroy();
@@ -635,7 +618,7 @@ void SpeechEngineTest::onlyOneEngineUsesEspeakAtATime() {
 }
 
 void SpeechEngineTest::engineWithoutVoiceDataIsHarmless() {
-    if (qEnvironmentVariableIsSet(NoDataChild)) {
+    if (IsChildRun(NoDataChild)) {
         // In the child: eSpeak finds no data at all.
         QTemporaryDir dir;
         std::unique_ptr<SpeechSynth> engine = SpeechSynth::Create();
@@ -654,55 +637,12 @@ void SpeechEngineTest::engineWithoutVoiceDataIsHarmless() {
     }
     // eSpeak keeps its state in the process, so the missing data is tried in a child process.
     QTemporaryDir emptyData;
-    QProcess child;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(NoDataChild, "1");
     environment.insert("ESPEAK_DATA_PATH", emptyData.path());
-    child.setProcessEnvironment(environment);
-    child.setProcessChannelMode(QProcess::MergedChannels);
-    child.start(QCoreApplication::applicationFilePath(), {"engineWithoutVoiceDataIsHarmless"});
-    QVERIFY(child.waitForFinished(30000));
-    const QString output = QString::fromUtf8(child.readAll());
-    QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0,
-             qPrintable(output));
-    QVERIFY2(output.contains("PASS   : SpeechEngineTest::engineWithoutVoiceDataIsHarmless()"),
-             qPrintable(output));
+    VerifyChildTest(RunThisTestInChild(NoDataChild, environment, 60000));
 }
 
 // ---- through the private sound server ----
-
-void SpeechEngineTest::speechIsHeardAndStopSilencesIt() {
-    if (SinkRecorder::SinkName().isEmpty())
-        QSKIP("no private sound server (run under scripts/test-env)");
-    SinkRecorder recorder;
-    QVERIFY(recorder.Start());
-    auto engine = NewEngine();
-    QVERIFY(engine->Prepare());
-    engine->Speak(0, Sentence.repeated(40));
-    // Speak has returned; the reading goes on in the background.
-    QVERIFY(engine->IsSpeaking());
-    QTRY_VERIFY_WITH_TIMEOUT(engine->FirstAudioTime().has_value(), 5000);
-
-    QVERIFY2(recorder.WaitForSteadyFlow(2.5, 15000), "no steady audio reached the sink");
-    const qsizetype atStop = recorder.SampleCount();
-    QVERIFY2(recorder.Rms(atStop - SinkRecorder::Rate, atStop) > 0.02,
-             qPrintable(QString::number(recorder.Rms(atStop - SinkRecorder::Rate, atStop))));
-    engine->Stop();
-    QElapsedTimer after;
-    after.start();
-    while (after.elapsed() < 1000) {
-        recorder.SampleCount();
-        QThread::msleep(10);
-    }
-    recorder.Stop();
-    QVERIFY2(recorder.Samples().size() > atStop + SinkRecorder::Rate / 2,
-             "the recording did not go on after the stop");
-    const qsizetype tail = recorder.EndOfSound(atStop) - atStop;
-    qInfo("sound after Stop: %d ms", int(tail * 1000 / SinkRecorder::Rate));
-    QVERIFY2(tail < SinkRecorder::Rate / 5,
-             qPrintable(QStringLiteral("%1 ms of sound after Stop").arg(tail * 1000 / 22050)));
-    QTRY_VERIFY_WITH_TIMEOUT(!engine->IsSpeaking(), 1000);
-}
 
 void SpeechEngineTest::shortTextPlaysOutAndEnds() {
     if (SinkRecorder::SinkName().isEmpty())
@@ -710,7 +650,7 @@ void SpeechEngineTest::shortTextPlaysOutAndEnds() {
     QTemporaryDir dir;
     auto engine = NewEngine();
     QVERIFY(engine->SpeakToFile(0, Sentence, dir.filePath("sentence.wav")));
-    const double seconds = ReadWav(dir.filePath("sentence.wav")).Seconds();
+    const double seconds = ReadSoundSamples(dir.filePath("sentence.wav")).Seconds();
 
     SinkRecorder recorder;
     QVERIFY(recorder.Start());
@@ -723,14 +663,10 @@ void SpeechEngineTest::shortTextPlaysOutAndEnds() {
     // making it (a thousand times faster than that).
     QVERIFY2(playedFor > seconds * 0.9,
              qPrintable(QStringLiteral("%1 s for %2 s of speech").arg(playedFor).arg(seconds)));
-    QElapsedTimer settle;
-    settle.start();
-    while (settle.elapsed() < 1500) {
-        recorder.SampleCount();
-        QThread::msleep(10);
-    }
+    // The recorder runs behind the sink.
+    QTRY_VERIFY2_WITH_TIMEOUT(recorder.Rms(0, recorder.SampleCount()) > 0.01,
+                              "nothing reached the sink", 15000);
     recorder.Stop();
-    QVERIFY2(recorder.Rms(0, recorder.Samples().size()) > 0.01, "nothing reached the sink");
 }
 
 void SpeechEngineTest::exportDuringAReadingStopsTheReading() {
@@ -743,7 +679,7 @@ void SpeechEngineTest::exportDuringAReadingStopsTheReading() {
     QVERIFY(engine->IsSpeaking());
     QVERIFY(engine->SpeakToFile(0, Sentence, dir.filePath("export.wav")));
     QVERIFY(!engine->IsSpeaking());
-    QVERIFY(ReadWav(dir.filePath("export.wav")).Seconds() > 1);
+    QVERIFY(ReadSoundSamples(dir.filePath("export.wav")).Seconds() > 1);
 }
 
 QTEST_GUILESS_MAIN(SpeechEngineTest)

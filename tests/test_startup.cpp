@@ -3,14 +3,11 @@
 #include "app/Fade.h"
 #include "app/MainWindow.h"
 #include "platform/IniFile.h"
-#include "platform/SkinEngine.h"
-#include "platform/TrayNotify.h"
-#include "platform/WindowEffects.h"
+#include "settings/ReadingVolume.h"
 #include "settings/SkinCatalogue.h"
 #include "settings/Skins.h"
-#include "support/RecordingSpeech.h"
-#include "support/ScriptedDialogs.h"
-#include "support/TempProgramDir.h"
+#include "support/LayerCalls.h"
+#include "support/TestWindow.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -24,30 +21,13 @@ namespace {
 const QString Welcome = QStringLiteral("欢迎使用Tovik朗读助手！\n\n您使用的当前版本为 V1.2\n\n"
                                        "请您点击 设置 查看是否有最新版本。\n\n谢谢您的使用！");
 
-// One timeline of the calls the creation makes into every layer.
+// One timeline of the calls the creation makes into every layer: the engine's own list.
 struct Timeline {
-    explicit Timeline(RecordingSpeech &speech, TempProgramDir &dir) : calls(speech.calls) {
-        WindowEffects::SetOpacityObserver(
-            [this](QWidget *, int level) { calls << QStringLiteral("opacity:%1").arg(level); });
-        SkinEngine::SetAttachObserver([this](QByteArrayView resource) {
-            int number = -1;
-            for (int i = 0; i < SkinCount; ++i)
-                if (SkinCatalogue()[i].resource == resource)
-                    number = i;
-            calls << (resource.isEmpty() ? QStringLiteral("skin:none")
-                                         : QStringLiteral("skin:%1").arg(number));
-        });
-        TrayNotify::SetObserver([this](TrayNotify::Message message, const TrayNotify::Record &) {
-            calls << QStringLiteral("tray:%1").arg(message);
-        });
-        dir.mixers.log->timeline = &calls;
-    }
-    ~Timeline() {
-        WindowEffects::SetOpacityObserver({});
-        SkinEngine::SetAttachObserver({});
-        TrayNotify::SetObserver({});
+    explicit Timeline(TestWindow &f) : calls(f.speech.calls), layers(&f.speech.calls) {
+        f.dir.mixers.log->timeline = &calls;
     }
     QStringList &calls;
+    LayerCalls layers;
 };
 
 void Store(const char *section, const char *key, const QString &value) {
@@ -68,13 +48,12 @@ private Q_SLOTS:
 };
 
 void StartupTest::creationRunsItsStepsInTheFixedOrder() {
-    TempProgramDir dir;
+    TestWindow f({.open = false});
     Store("Skin", "qvt", QStringLiteral("5"));
     Store("QVT", "QVT", QStringLiteral("50"));
     Store("Sound", "size", QStringLiteral("50"));
-    RecordingSpeech speech;
-    Timeline timeline(speech, dir);
-    MainWindow window(speech);
+    Timeline timeline(f);
+    MainWindow &window = f.Open();
 
     QCOMPARE(timeline.calls, QStringList({"Prepare", "ListVoices", // voices
                                           "opacity:0",             // fade-in starts
@@ -137,32 +116,36 @@ void StartupTest::failedStartsStillOpenTheWindow() {
     QFETCH(QString, expectedSkin);
     QFETCH(int, expectedPosition);
     QFETCH(QStringList, expectedMixerCalls);
-    TempProgramDir dir;
+    TestWindow f({.open = false}, voices);
     if (!storedSkin.isNull())
         Store("Skin", "qvt", storedSkin);
     if (!storedSpeed.isNull())
         Store("QVT", "QVT", storedSpeed);
     if (!storedVolume.isNull())
         Store("Sound", "size", storedVolume);
-    dir.mixers.log->opens = mixerOpens;
-    ScriptedDialogs dialogs;
-    RecordingSpeech speech(voices);
-    Timeline timeline(speech, dir);
-    MainWindow window(speech);
+    f.dir.mixers.log->opens = mixerOpens;
+    Timeline timeline(f);
+    MainWindow &window = f.Open();
+    const ScriptedDialogs &dialogs = f.dialogs;
 
     QCOMPARE(window.助手->count(), voices.size());
     QCOMPARE(window.助手->currentIndex(), voices.isEmpty() ? -1 : 0);
     QCOMPARE(window.文本->toPlainText(), Welcome);
     QVERIFY(timeline.calls.contains(expectedSkin));
+    QCOMPARE(FindSkinNumber(), expectedSkin == QStringLiteral("skin:none")
+                                   ? std::nullopt
+                                   : std::optional<int>(expectedSkin.mid(5).toInt()));
     QCOMPARE(window.速度->value(), expectedPosition);
     QVERIFY(
         timeline.calls.contains(QStringLiteral("SetRate:%1").arg(expectedPosition == 1 ? -12 : 0)));
     QVERIFY(window.时钟1->isActive()); // the window goes on to fade in
-    QCOMPARE(dir.mixers.log->calls, expectedMixerCalls);
-    // Only a stored volume that cannot be applied is worth a box.
+    QCOMPARE(f.dir.mixers.log->calls, expectedMixerCalls);
+    // Only a stored volume that cannot be applied is worth a box, and the creation carries on
+    // past it: the skin and the welcome text are in place all the same.
     if (!mixerOpens && !storedVolume.isNull()) {
         QCOMPARE(dialogs.boxes.size(), 1);
         QCOMPARE(dialogs.boxes[0].text, QStringLiteral("系统音量打开失败!,您可能听不到声音!"));
+        QCOMPARE(dialogs.boxes[0].text, MixerFailureText);
         QVERIFY(dialogs.boxes[0].title.isNull());
         QCOMPARE(dialogs.boxes[0].flags, 0x30u);
     } else {
@@ -174,14 +157,10 @@ void StartupTest::failedStartsStillOpenTheWindow() {
 }
 
 void StartupTest::restartAlwaysShowsTheWelcomeText() {
-    TempProgramDir dir;
-    RecordingSpeech speech;
-    {
-        MainWindow first(speech);
-        first.文本->setPlainText(QStringLiteral("上一次的文字"));
-    }
-    MainWindow second(speech);
-    QCOMPARE(second.文本->toPlainText(), Welcome);
+    TestWindow f;
+    f.window->文本->setPlainText(QStringLiteral("上一次的文字"));
+    f.Open();
+    QCOMPARE(f.Content(), Welcome);
 }
 
 QTEST_MAIN(StartupTest)

@@ -3,10 +3,8 @@
 #include "app/MainWindow.h"
 #include "platform/CodePage.h"
 #include "platform/IniFile.h"
-#include "support/RecordingSpeech.h"
-#include "support/ScriptedDialogs.h"
-#include "support/TempProgramDir.h"
 #include "support/TestFiles.h"
+#include "support/TestWindow.h"
 #include "text/TextBackup.h"
 #include "text/TextFiles.h"
 
@@ -57,38 +55,18 @@ int OpenDescriptorsOf(const QString &path) {
     return count;
 }
 
-// The real main window over a fresh program directory, with scripted dialogs.
-struct Workspace {
-    explicit Workspace(bool withEncounter = true) : dir(withEncounter) { Open(); }
+// The real main window, shown, over a fresh program directory, its buttons named by unit.
+struct Workspace : TestWindow {
+    explicit Workspace(bool withEncounter = true)
+        : TestWindow({.show = true, .withEncounter = withEncounter}) {}
 
-    void Open() {
-        window = std::make_unique<MainWindow>(speech);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-    }
     // A new window reading the same program directory, as after a restart.
-    void Restart() {
-        window.reset();
-        Open();
-    }
+    void Restart() { Open(); }
 
-    QPlainTextEdit *Text() const {
-        return window->findChild<QPlainTextEdit *>(QStringLiteral("文本"));
-    }
-    QPushButton *Button(const char *unit) const {
-        return window->findChild<QPushButton *>(QString::fromUtf8(unit));
-    }
-    void Click(const char *unit) const {
-        QPushButton *button = Button(unit);
-        QVERIFY2(button && button->isVisible(), unit);
-        QTest::mouseClick(button, Qt::LeftButton);
-    }
+    QPlainTextEdit *Text() const { return window->文本; }
+    void Click(const char *unit) const { TestWindow::Click(Button(unit)); }
     // The panel's buttons are clicked the way a user reaches them: with the panel open.
-    void ClickOnPanel(const char *unit) const {
-        if (!Button(unit)->isVisible())
-            Click("按钮2");
-        Click(unit);
-    }
+    void ClickOnPanel(const char *unit) const { TestWindow::ClickOnPanel(Button(unit)); }
     void Import(const QString &path) {
         dialogs.fileAnswers.enqueue(path);
         Click("按钮1");
@@ -106,12 +84,6 @@ struct Workspace {
         typed.setCommitString(text);
         QApplication::sendEvent(Text(), &typed);
     }
-    QString Content() const { return Text()->toPlainText(); }
-
-    TempProgramDir dir;
-    RecordingSpeech speech;
-    ScriptedDialogs dialogs;
-    std::unique_ptr<MainWindow> window;
 };
 
 } // namespace
@@ -505,7 +477,7 @@ void TextFilesTest::clearAndRestore() {
 void TextFilesTest::clearStoresTheBackupAndFocusesTheText() {
     Workspace work;
     work.window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(work.window.get()));
+    QVERIFY(QTest::qWaitForWindowActive(work.window));
     work.Text()->setPlainText(QStringLiteral("abc"));
     work.ClickOnPanel("按钮6");
     QCOMPARE(work.Content(), QString());

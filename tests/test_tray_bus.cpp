@@ -2,10 +2,9 @@
 // private bus of the test's own, on which a StatusNotifierWatcher appears while the window
 // is up. The window puts its icon back when it does, and asks the bus nothing meanwhile.
 #include "app/MainWindow.h"
-#include "platform/TrayNotify.h"
+#include "support/LayerCalls.h"
 #include "support/PrivateBus.h"
-#include "support/RecordingSpeech.h"
-#include "support/TempProgramDir.h"
+#include "support/TestWindow.h"
 
 #include <QDBusConnection>
 #include <QTest>
@@ -31,30 +30,28 @@ void TrayBusTest::initTestCase() {
 }
 
 void TrayBusTest::iconComesBackWhenATrayAppearsOnTheBus() {
-    TempProgramDir dir;
-    RecordingSpeech speech;
-    QStringList trayCalls;
-    TrayNotify::SetObserver([&](TrayNotify::Message message, const TrayNotify::Record &record) {
-        trayCalls << QStringLiteral("%1:%2").arg(message).arg(record.uFlags);
-    });
+    TestWindow f({.open = false});
+    LayerCalls layers;
     {
-        MainWindow window(speech);
-        window.show();
-        QCOMPARE(trayCalls, QStringList({"0:7", "1:16"})); // added, then the balloon
+        f.Open().show();
+        QCOMPARE(layers.TrayMessages(true),
+                 QStringList({"0:7", "1:16"})); // added, then the balloon
         // What the window asks the bus as it starts (its connection, the tray lookup) is
         // let through.
-        QTest::qWait(1000);
-        QVERIFY(bus_.Seen().contains(QStringLiteral("org.kde.StatusNotifierWatcher")));
+        QString seen;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            (seen += bus_.Seen()).contains(QStringLiteral("org.kde.StatusNotifierWatcher")), 10000);
 
         // While nothing changes, the window leaves the bus alone: no new connections and
-        // no questions about who owns which name.
+        // no questions about who owns which name. Time passes on purpose, to show that
+        // nothing comes.
         QTest::qWait(2500);
         const QString idle = bus_.Seen();
         QVERIFY2(!idle.contains(QStringLiteral("member=Hello")) &&
                      !idle.contains(QStringLiteral("member=NameHasOwner")) &&
                      !idle.contains(QStringLiteral("member=GetNameOwner")),
                  qPrintable(idle));
-        QCOMPARE(trayCalls.size(), 2);
+        QCOMPARE(layers.trayCalls.size(), 2);
 
         // A panel with a D-Bus notification area starts: the icon is put back, without
         // the balloon.
@@ -62,11 +59,11 @@ void TrayBusTest::iconComesBackWhenATrayAppearsOnTheBus() {
             QDBusConnection::connectToBus(address_, QStringLiteral("tovik-test-panel"));
         QVERIFY(panel.isConnected());
         QVERIFY(panel.registerService(QStringLiteral("org.kde.StatusNotifierWatcher")));
-        QTRY_COMPARE(trayCalls, QStringList({"0:7", "1:16", "2:16", "0:7"}));
+        QTRY_COMPARE(layers.TrayMessages(true), QStringList({"0:7", "1:16", "2:16", "0:7"}));
         panel.unregisterService(QStringLiteral("org.kde.StatusNotifierWatcher"));
+        f.Discard();
     }
     QDBusConnection::disconnectFromBus(QStringLiteral("tovik-test-panel"));
-    TrayNotify::SetObserver({});
 }
 
 QTEST_MAIN(TrayBusTest)

@@ -2,12 +2,12 @@
 // its tooltip, comes back when the tray program is restarted, and leaves with the window.
 #include "app/MainWindow.h"
 #include "platform/TrayNotify.h"
-#include "support/RecordingSpeech.h"
-#include "support/TempProgramDir.h"
+#include "support/ChildProcess.h"
+#include "support/LayerCalls.h"
+#include "support/TestWindow.h"
 
 #include <QGuiApplication>
 #include <QProcess>
-#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QSystemTrayIcon>
 #include <QTest>
@@ -26,14 +26,7 @@ public:
                         QStringLiteral("pixel"), QStringLiteral("--width"), QStringLiteral("120")});
         return process_.waitForStarted(5000);
     }
-    void Stop() {
-        if (process_.state() == QProcess::NotRunning)
-            return;
-        process_.terminate();
-        if (!process_.waitForFinished(3000))
-            process_.kill();
-        process_.waitForFinished(3000);
-    }
+    void Stop() { EndProcess(process_); }
 
 private:
     QProcess process_;
@@ -64,15 +57,9 @@ void TrayScreenTest::iconDocksComesBackAndLeavesWithTheWindow() {
         QThread::msleep(50);
     QVERIFY(TrayNotify::IsTrayAvailable());
 
-    TempProgramDir dir;
-    RecordingSpeech speech;
-    QStringList trayCalls;
-    TrayNotify::SetObserver([&](TrayNotify::Message message, const TrayNotify::Record &) {
-        trayCalls << QString::number(message);
-    });
-    const auto forgetObserver = qScopeGuard([] { TrayNotify::SetObserver({}); });
-    auto *window = new MainWindow(speech);
-    window->setAttribute(Qt::WA_DeleteOnClose);
+    TestWindow f({.open = false, .deleteOnClose = true});
+    LayerCalls layers;
+    MainWindow *window = &f.Open();
     window->show();
     QPointer<QSystemTrayIcon> icon = window->findChild<QSystemTrayIcon *>();
     QVERIFY(icon);
@@ -83,17 +70,16 @@ void TrayScreenTest::iconDocksComesBackAndLeavesWithTheWindow() {
     // itself and puts its icon back, which docks again.
     tray.Stop();
     QTRY_VERIFY_WITH_TIMEOUT(!TrayNotify::IsTrayAvailable(), 10000);
-    QCOMPARE(trayCalls, QStringList({"0", "1"}));
+    QCOMPARE(layers.TrayMessages(), QStringList({"0", "1"}));
     QVERIFY(tray.Start());
-    QTRY_COMPARE_WITH_TIMEOUT(trayCalls, QStringList({"0", "1", "2", "0"}), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(layers.TrayMessages(), QStringList({"0", "1", "2", "0"}), 10000);
     QTRY_VERIFY_WITH_TIMEOUT(TrayNotify::IsTrayAvailable(), 10000);
     QTRY_VERIFY_WITH_TIMEOUT(Docked(window->findChild<QSystemTrayIcon *>()), 10000);
     icon = window->findChild<QSystemTrayIcon *>();
     QCOMPARE(icon->toolTip(), QStringLiteral("Oskel"));
 
-    QPointer<MainWindow> guard(window);
     window->close();
-    QTRY_VERIFY_WITH_TIMEOUT(guard.isNull(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(f.window.isNull(), 5000);
     QVERIFY(icon.isNull());
 }
 

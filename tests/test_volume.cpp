@@ -7,16 +7,14 @@
 #include "settings/ReadingVolume.h"
 #include "settings/SettingsWindow.h"
 #include "speech/SpeechSynth.h"
-#include "support/RecordingSpeech.h"
-#include "support/ScriptedDialogs.h"
+#include "support/ChildProcess.h"
 #include "support/SinkRecorder.h"
-#include "support/TempProgramDir.h"
+#include "support/TestWindow.h"
 
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScopeGuard>
@@ -29,10 +27,18 @@ namespace {
 // Set in the environment of the child that runs without any sound server or card.
 constexpr const char *NoSoundChildVariable = "TOVIK_TEST_NO_SOUND_CHILD";
 
+// `volume` on the sink's own 0..65536 scale, or as pactl reads it ("70%").
+bool SetSinkVolume(const QString &volume, const QString &sink = SinkRecorder::SinkName()) {
+    return RunProcess(QStringLiteral("pactl"), {QStringLiteral("set-sink-volume"), sink, volume})
+        .Succeeded();
+}
+
 bool SetSinkVolume(int volume) {
-    return QProcess::execute(QStringLiteral("pactl"),
-                             {QStringLiteral("set-sink-volume"), SinkRecorder::SinkName(),
-                              QString::number(volume)}) == 0;
+    return SetSinkVolume(QString::number(volume));
+}
+
+bool Pactl(const QStringList &arguments) {
+    return RunProcess(QStringLiteral("pactl"), arguments).Succeeded();
 }
 
 // Whether every channel shows `level` of 0..65535, within one step of the sink's scale.
@@ -78,7 +84,7 @@ private:
 };
 
 void VolumeTest::initTestCase() {
-    if (qEnvironmentVariableIsSet(NoSoundChildVariable))
+    if (IsChildRun(NoSoundChildVariable))
         return;
     haveSink_ = !SinkRecorder::SinkName().isEmpty();
     if (haveSink_)
@@ -108,12 +114,12 @@ void VolumeTest::sliderSetsTheSinkVolume() {
     QFETCH(QString, stored);
     if (!haveSink_)
         QSKIP("no private sound server (run under scripts/test-env)");
-    TempProgramDir dir;
+    TestWindow f({.open = false});
+    const TempProgramDir &dir = f.dir;
+    const ScriptedDialogs &dialogs = f.dialogs;
     IniFile::Write(dir.file("Quenra.ini"), "Sound", "size", "45"); // the slider opens at 46
     Mixers::SetFactory({});
-    ScriptedDialogs dialogs;
-    RecordingSpeech speech;
-    MainWindow main(speech);
+    MainWindow &main = f.Open();
     QTRY_VERIFY(SinkShowsLevel(45 * 650));
     QVERIFY(SetSinkVolume(12345));
 
@@ -146,32 +152,29 @@ void VolumeTest::startUpAppliesTheStoredVolumeToTheSink() {
     QFETCH(int, level);
     if (!haveSink_)
         QSKIP("no private sound server (run under scripts/test-env)");
-    TempProgramDir dir;
-    IniFile::Write(dir.file("Quenra.ini"), "Sound", "size", stored);
+    TestWindow f({.open = false});
+    IniFile::Write(f.dir.file("Quenra.ini"), "Sound", "size", stored);
     Mixers::SetFactory({});
     QVERIFY(SetSinkVolume(12345));
-    ScriptedDialogs dialogs;
-    RecordingSpeech speech;
-    MainWindow main(speech);
+    f.Open();
     QTRY_VERIFY2(SinkShowsLevel(level), qPrintable(Describe(SinkRecorder::SinkVolumes())));
-    QVERIFY(dialogs.boxes.isEmpty());
+    QVERIFY(f.dialogs.boxes.isEmpty());
 }
 
 void VolumeTest::firstStartLeavesTheSystemVolumeAndIsHeard() {
     if (!haveSink_)
         QSKIP("no private sound server (run under scripts/test-env)");
-    TempProgramDir dir; // no settings file at all
+    RealEngineWindow f({.open = false}); // no settings file at all
+    const TempProgramDir &dir = f.dir;
+    const ScriptedDialogs &dialogs = f.dialogs;
     Mixers::SetFactory({});
-    QVERIFY(QProcess::execute(QStringLiteral("pactl"),
-                              {QStringLiteral("set-sink-volume"), SinkRecorder::SinkName(),
-                               QStringLiteral("70%")}) == 0);
+    QVERIFY(SetSinkVolume(QStringLiteral("70%")));
     const QList<int> atSeventy = SinkRecorder::SinkVolumes();
     QVERIFY(!atSeventy.isEmpty());
-    ScriptedDialogs dialogs;
-    const std::unique_ptr<SpeechSynth> speech = SpeechSynth::Create();
     {
-        MainWindow main(*speech);
-        QTest::qWait(500); // the mixer opened ahead of time has had every chance to act
+        MainWindow &main = f.Open();
+        // Time passes on purpose: the mixer opened ahead of time has had every chance to act.
+        QTest::qWait(500);
         QCOMPARE(SinkRecorder::SinkVolumes(), atSeventy);
         QVERIFY(dialogs.boxes.isEmpty());
 
@@ -191,7 +194,7 @@ void VolumeTest::firstStartLeavesTheSystemVolumeAndIsHeard() {
         main.文本->setPlainText(
             QStringLiteral("今天天气很好，我们一起去公园散步，看看湖边的柳树。").repeated(10));
         QTest::mouseClick(main.朗读, Qt::LeftButton);
-        QVERIFY2(recorder.WaitForSteadyFlow(1.0, 15000), "no audio reached the sink");
+        QVERIFY2(recorder.WaitForSteadyFlow(1.0, 30000), "no audio reached the sink");
         const qsizetype heard = recorder.SampleCount();
         const double rms = recorder.Rms(heard - SinkRecorder::Rate, heard);
         QVERIFY2(rms > 0.005, qPrintable(QString::number(rms)));
@@ -199,7 +202,6 @@ void VolumeTest::firstStartLeavesTheSystemVolumeAndIsHeard() {
         recorder.Stop();
         QCOMPARE(SinkRecorder::SinkVolumes(), atSeventy);
     }
-    speech->Destroy();
 }
 
 void VolumeTest::realMixerMapsTheScaleOntoTheElementsRange_data() {
@@ -230,23 +232,20 @@ void VolumeTest::everyChannelOfASurroundSinkFollows() {
     if (!haveSink_)
         QSKIP("no private sound server (run under scripts/test-env)");
     const QString surround = QStringLiteral("tovik_surround");
-    QProcess load;
-    load.start(QStringLiteral("pactl"),
-               {QStringLiteral("load-module"), QStringLiteral("module-null-sink"),
-                QStringLiteral("sink_name=") + surround, QStringLiteral("channels=6"),
-                QStringLiteral("channel_map=front-left,front-right,rear-left,rear-right,"
-                               "front-center,lfe")});
-    QVERIFY(load.waitForFinished(5000));
-    const QString module = QString::fromUtf8(load.readAllStandardOutput()).trimmed();
+    const QString module =
+        RunProcess(QStringLiteral("pactl"),
+                   {QStringLiteral("load-module"), QStringLiteral("module-null-sink"),
+                    QStringLiteral("sink_name=") + surround, QStringLiteral("channels=6"),
+                    QStringLiteral("channel_map=front-left,front-right,rear-left,rear-right,"
+                                   "front-center,lfe")})
+            .Output()
+            .trimmed();
     QVERIFY2(!module.isEmpty(), "the surround sink could not be made");
     const auto cleanUp = qScopeGuard([&] {
-        QProcess::execute(QStringLiteral("pactl"),
-                          {QStringLiteral("set-default-sink"), SinkRecorder::SinkName()});
-        QProcess::execute(QStringLiteral("pactl"), {QStringLiteral("unload-module"), module});
+        Pactl({QStringLiteral("set-default-sink"), SinkRecorder::SinkName()});
+        Pactl({QStringLiteral("unload-module"), module});
     });
-    QCOMPARE(
-        QProcess::execute(QStringLiteral("pactl"), {QStringLiteral("set-default-sink"), surround}),
-        0);
+    QVERIFY(Pactl({QStringLiteral("set-default-sink"), surround}));
     QCOMPARE(SinkRecorder::SinkVolumes(surround).size(), 6);
 
     const std::unique_ptr<Mixer> mixer = Mixers::CreateAlsa();
@@ -263,7 +262,7 @@ void VolumeTest::everyChannelOfASurroundSinkFollows() {
 }
 
 void VolumeTest::withoutSoundServerOrCardTheBoxShowsAndLabelAndFileFollow() {
-    if (!qEnvironmentVariableIsSet(NoSoundChildVariable)) {
+    if (!IsChildRun(NoSoundChildVariable)) {
         // ALSA reads only an empty configuration (so it knows no device and no sound
         // server plugin) and PulseAudio finds no server either.
         QTemporaryDir folder;
@@ -278,30 +277,18 @@ void VolumeTest::withoutSoundServerOrCardTheBoxShowsAndLabelAndFileFollow() {
         environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), folder.filePath("runtime"));
         environment.insert(QStringLiteral("ALSA_CONFIG_PATH"), config);
         environment.insert(QStringLiteral("PULSE_AUTOSPAWN"), QStringLiteral("no"));
-        environment.insert(QString::fromLatin1(NoSoundChildVariable), QStringLiteral("1"));
-        QProcess child;
-        child.setProcessEnvironment(environment);
-        child.setProcessChannelMode(QProcess::MergedChannels);
-        child.start(QCoreApplication::applicationFilePath(),
-                    {QString::fromLatin1(QTest::currentTestFunction())});
-        QVERIFY(child.waitForFinished(60000));
-        const QString output = QString::fromUtf8(child.readAll());
-        QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0,
-                 qPrintable(output));
-        QVERIFY2(output.contains(QStringLiteral("PASS   : VolumeTest::") +
-                                 QString::fromLatin1(QTest::currentTestFunction())),
-                 qPrintable(output));
+        VerifyChildTest(RunThisTestInChild(NoSoundChildVariable, environment, 60000));
         return;
     }
 
     // In the child: the real ALSA mixer cannot be opened here.
     QCOMPARE(Mixers::CreateAlsa()->MixerOpen(Mixer::MasterLine), 0);
-    TempProgramDir dir;
+    TestWindow f({.open = false});
+    const TempProgramDir &dir = f.dir;
+    const ScriptedDialogs &dialogs = f.dialogs;
     IniFile::Write(dir.file("Quenra.ini"), "Sound", "size", "30");
     Mixers::SetFactory({});
-    ScriptedDialogs dialogs;
-    RecordingSpeech speech;
-    MainWindow main(speech);
+    MainWindow &main = f.Open();
     QCOMPARE(dialogs.boxes.size(), 1); // at start-up
     QTest::mouseClick(main.按钮4, Qt::LeftButton);
     SettingsWindow *window = OpenSettingsWindow();

@@ -3,14 +3,12 @@
 // or click another button. Real engine, real files.
 #include "app/MainWindow.h"
 #include "speech/SpeechSynth.h"
-#include "support/ScriptedDialogs.h"
-#include "support/TempProgramDir.h"
+#include "support/TestWindow.h"
 #include "text/TextBackup.h"
 
 #include <QDirIterator>
 #include <QEventLoop>
 #include <QPlainTextEdit>
-#include <QPointer>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QTest>
@@ -35,23 +33,13 @@ QStringList FilesUnder(const QString &folder) {
     return files;
 }
 
-struct Fixture {
-    Fixture() : speech(SpeechSynth::Create()), window(new MainWindow(*speech)) {
-        window->setAttribute(Qt::WA_DeleteOnClose);
-        window->show();
+// The program's window over the real engine, active.
+struct Fixture : RealEngineWindow {
+    Fixture() : RealEngineWindow({.show = true, .deleteOnClose = true}) {
         // Esc reaches the window's shortcut only while the window is the active one.
         window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window));
     }
-    ~Fixture() {
-        delete window.data();
-        WaitForTextBackups();
-        speech->Destroy();
-    }
-    TempProgramDir dir;
-    ScriptedDialogs dialogs;
-    std::unique_ptr<SpeechSynth> speech;
-    QPointer<MainWindow> window;
 
     // Clicks the button that starts the wait; `during` runs shortly after, inside it.
     // True when the wait was still on at that moment.
