@@ -9,6 +9,7 @@
 #include "BenchReport.h"
 #include "speech/EspeakSynth.h"
 #include "speech/RateScale.h"
+#include "support/SoundFile.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -17,8 +18,6 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-
-#include <sndfile.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -44,15 +43,6 @@ QString TextOfSize(qsizetype bytes) {
     return line.repeated((bytes + lineBytes - 1) / lineBytes);
 }
 
-double SoundSeconds(const QString &path) {
-    SF_INFO info{};
-    SNDFILE *file = sf_open(QFile::encodeName(path).constData(), SFM_READ, &info);
-    if (!file)
-        return 0;
-    sf_close(file);
-    return info.samplerate ? double(info.frames) / info.samplerate : 0;
-}
-
 double Median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
     return values.empty() ? 0 : values[values.size() / 2];
@@ -65,7 +55,7 @@ double ExportSpeed(EspeakSynth &engine, const QString &text, const SoundFileRequ
     auto job = engine.StartSpeakToFile(0, text, file);
     job->WaitFinished();
     const double elapsed = timer.nsecsElapsed() / 1e9;
-    return job->Succeeded() ? SoundSeconds(file.path) / elapsed : 0;
+    return job->Succeeded() ? ReadSoundInfo(file.path).Seconds() / elapsed : 0;
 }
 
 long PeakResidentKilobytes() {
@@ -165,11 +155,13 @@ int main(int argc, char **argv) {
             if (QProcess::execute(espeak, {"-v", QString::fromUtf8(voice), "-s",
                                            QString::number(RateScale::WordsPerMinute(0)), "-w",
                                            path, "-f", textFile}) == 0)
-                wavTheirs = std::max(wavTheirs, SoundSeconds(path) / (timer.nsecsElapsed() / 1e9));
+                wavTheirs = std::max(wavTheirs,
+                                     ReadSoundInfo(path).Seconds() / (timer.nsecsElapsed() / 1e9));
         }
     }
     std::printf("WAV: ours %.1f, espeak-ng -w %.1f s of audio per s (best of 3, %.0f s of audio)\n",
-                wavOurs, wavTheirs, SoundSeconds(dir.filePath(QStringLiteral("ours.wav"))));
+                wavOurs, wavTheirs,
+                ReadSoundInfo(dir.filePath(QStringLiteral("ours.wav"))).Seconds());
     std::printf("MP3: helpers %.1f, one process %.1f s of audio per s\n", mp3Shared, mp3Alone);
     const bool wavMet = wavTheirs > 0 && wavOurs >= wavTheirs * 1.8;
     ReportFigure("WAV export, s of audio per s", wavOurs, "x", "espeak-ng -w", wavTheirs,
@@ -188,7 +180,7 @@ int main(int argc, char **argv) {
                 dir.filePath(QStringLiteral("hour.") + SoundFormats::Suffix(format));
             if (ExportSpeed(engine, text, {path, format, {}}) <= 0)
                 continue;
-            const double seconds = SoundSeconds(path);
+            const double seconds = ReadSoundInfo(path).Seconds();
             std::printf("%s: %.1f MB an hour\n", qPrintable(SoundFormats::Suffix(format)),
                         seconds > 0 ? QFileInfo(path).size() * 3600.0 / seconds / 1e6 : 0.0);
         }

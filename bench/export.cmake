@@ -4,5 +4,5 @@ add_custom_target(bench-render-helper ALL
             ${CMAKE_CURRENT_BINARY_DIR}/tovik-render
     DEPENDS tovik-render)
 add_executable(bench_export bench_export.cpp)
-target_link_libraries(bench_export PRIVATE tovikcore)
+target_link_libraries(bench_export PRIVATE tovikcore toviktestsupport)
 add_dependencies(bench_export bench-render-helper)

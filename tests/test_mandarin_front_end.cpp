@@ -55,9 +55,8 @@ int RenderAsChild() {
 }
 
 // The samples of `text` rendered first thing by a fresh engine, with `list` as the user's.
-std::vector<short> FreshRendering(const QString &text, const QString &path,
-                                  const QString &list = {},
-                                  const QString &voice = QStringLiteral("普通话（男声）")) {
+QList<qint16> FreshRendering(const QString &text, const QString &path, const QString &list = {},
+                             const QString &voice = QStringLiteral("普通话（男声）")) {
     ProcessOptions child;
     child.environment.insert(QLatin1StringView(RenderChildText), text);
     child.environment.insert(QLatin1StringView(RenderChildPath), path);

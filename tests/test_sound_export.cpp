@@ -1,10 +1,11 @@
 // Sound file export in every format, rendered by helper processes side by side.
 #include "speech/EspeakSynth.h"
+#include "support/ChildProcess.h"
+#include "support/SoundFile.h"
 #include "support/TestFiles.h"
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -32,35 +33,12 @@ QString LongChineseText() {
     return text;
 }
 
-struct Sound {
-    SF_INFO info{};
-    QList<qint16> samples;
-    QMap<int, QString> strings;
-};
-
-Sound ReadSound(const QString &path) {
-    Sound sound;
-    SNDFILE *file = sf_open(QFile::encodeName(path).constData(), SFM_READ, &sound.info);
-    if (!file)
-        return sound;
-    for (const int kind : {SF_STR_TITLE, SF_STR_ARTIST, SF_STR_COMMENT, SF_STR_DATE}) {
-        if (const char *text = sf_get_string(file, kind))
-            sound.strings[kind] = QString::fromUtf8(text);
-    }
-    sound.samples.resize(qsizetype(sound.info.frames * sound.info.channels));
-    sound.samples.resize(
-        qsizetype(sf_read_short(file, sound.samples.data(), sound.samples.size())));
-    sf_close(file);
-    return sound;
-}
-
 // What `soxi` says about a file, with -a its tags as "Name=value" lines.
 QString Soxi(const QString &option, const QString &path) {
-    QProcess soxi;
-    soxi.start(QStringLiteral("soxi"), {option, path});
-    if (!soxi.waitForFinished(30000) || soxi.exitCode() != 0)
-        return QStringLiteral("soxi failed: ") + QString::fromUtf8(soxi.readAllStandardError());
-    return QString::fromUtf8(soxi.readAllStandardOutput()).trimmed();
+    const ProcessRun soxi = RunProcess(QStringLiteral("soxi"), {option, path});
+    if (!soxi.Succeeded())
+        return QStringLiteral("soxi failed: ") + soxi.Errors();
+    return soxi.Output().trimmed();
 }
 
 // Lengths in samples of the stretches of speech between pauses of at least 60 ms.
@@ -133,7 +111,7 @@ private:
     QTemporaryDir dir_;
     QString text_;
     SoundTags tags_;
-    Sound wav_;
+    SoundFile wav_;
 };
 
 void SoundExportTest::initTestCase() {
@@ -145,9 +123,9 @@ void SoundExportTest::initTestCase() {
     const QString path = dir_.filePath(QStringLiteral("参照.wav"));
     QCOMPARE(Render(engine, text_, {path, SoundFormat::Wav, tags_}),
              FileRenderJob::Outcome::Written);
-    wav_ = ReadSound(path);
-    QCOMPARE(wav_.info.format, SF_FORMAT_WAV | SF_FORMAT_PCM_16);
-    QVERIFY2(wav_.info.frames > 120 * 22050, qPrintable(QString::number(wav_.info.frames)));
+    wav_ = ReadSoundSamples(path);
+    QCOMPARE(wav_.format, SF_FORMAT_WAV | SF_FORMAT_PCM_16);
+    QVERIFY2(wav_.frames > 120 * 22050, qPrintable(QString::number(wav_.frames)));
 }
 
 void SoundExportTest::formatsOpenInOtherTools_data() {
@@ -169,12 +147,12 @@ void SoundExportTest::formatsOpenInOtherTools() {
         EspeakSynth engine(HelpersBesideTest(2));
         QCOMPARE(Render(engine, text_, {path, format, tags_}), FileRenderJob::Outcome::Written);
     }
-    const Sound sound = ReadSound(path);
-    QCOMPARE(sound.info.format & SF_FORMAT_TYPEMASK, container);
-    QCOMPARE(sound.info.samplerate, 22050);
-    QCOMPARE(sound.info.channels, 1);
-    const double wavSeconds = double(wav_.info.frames) / 22050;
-    const double seconds = double(sound.info.frames) / 22050;
+    const SoundFile sound = ReadSoundSamples(path);
+    QCOMPARE(sound.format & SF_FORMAT_TYPEMASK, container);
+    QCOMPARE(sound.rate, 22050);
+    QCOMPARE(sound.channels, 1);
+    const double wavSeconds = double(wav_.frames) / 22050;
+    const double seconds = double(sound.frames) / 22050;
     QVERIFY2(std::abs(seconds - wavSeconds) <= wavSeconds * 0.01,
              qPrintable(QStringLiteral("%1 s against %2 s").arg(seconds).arg(wavSeconds)));
 
@@ -195,10 +173,10 @@ void SoundExportTest::formatsOpenInOtherTools() {
         QVERIFY(said.contains(QStringLiteral("Artist=Tovik朗读助手")));
         QVERIFY2(said.contains(QStringLiteral("Year=2026-12-13")), qPrintable(said.join(u'|')));
         // soxi leaves the comment out; mutagen lists every frame.
-        QProcess frames;
-        frames.start(QStringLiteral("mid3v2"), {QStringLiteral("-l"), path});
-        QVERIFY(frames.waitForFinished(30000));
-        const QString listed = QString::fromUtf8(frames.readAllStandardOutput());
+        const ProcessRun frames =
+            RunProcess(QStringLiteral("mid3v2"), {QStringLiteral("-l"), path});
+        QVERIFY(frames.finished);
+        const QString listed = frames.Output();
         QVERIFY2(listed.contains(QStringLiteral("COMM==chi=普通话（女声）")), qPrintable(listed));
         return;
     }
@@ -227,8 +205,8 @@ void SoundExportTest::helpersJoinTheirRangesInOrderWithoutClicks() {
         QCOMPARE(Render(engine, text_, {shared, SoundFormat::Wav, {}}),
                  FileRenderJob::Outcome::Written);
     }
-    const Sound one = ReadSound(together);
-    const Sound two = ReadSound(shared);
+    const SoundFile one = ReadSoundSamples(together);
+    const SoundFile two = ReadSoundSamples(shared);
     QVERIFY(!one.samples.isEmpty());
     QVERIFY(std::abs(two.samples.size() - one.samples.size()) <= one.samples.size() / 200);
 
@@ -299,8 +277,8 @@ void SoundExportTest::missingHelperLeavesTheWorkToTheProgram() {
     EspeakSynth engine(RenderHelpers{QStringLiteral("/nonexistent/tovik-render"), 2});
     QCOMPARE(Render(engine, text_, {path, SoundFormat::Flac, tags_}),
              FileRenderJob::Outcome::Written);
-    const Sound sound = ReadSound(path);
-    QVERIFY(std::abs(sound.info.frames - wav_.info.frames) <= wav_.info.frames / 100);
+    const SoundFile sound = ReadSoundSamples(path);
+    QVERIFY(std::abs(sound.frames - wav_.frames) <= wav_.frames / 100);
 }
 
 QTEST_GUILESS_MAIN(SoundExportTest)

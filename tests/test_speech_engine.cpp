@@ -41,8 +41,8 @@ double MedianPitch(const SoundFile &wav) {
     const int shortestLag = rate / 450;
     const int longestLag = rate / 60;
     std::vector<double> pitches;
-    for (size_t at = 0; at + frame + longestLag < wav.samples.size(); at += frame / 2) {
-        const short *x = wav.samples.data() + at;
+    for (qsizetype at = 0; at + frame + longestLag < wav.samples.size(); at += frame / 2) {
+        const qint16 *x = wav.samples.data() + at;
         double energy = 0;
         for (int i = 0; i < frame; ++i)
             energy += double(x[i]) * x[i];

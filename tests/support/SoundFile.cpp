@@ -19,11 +19,15 @@ SoundFile Read(const QString &path, bool withSamples) {
     sound.channels = info.channels;
     sound.format = info.format;
     sound.frames = info.frames;
+    for (const int kind : {SF_STR_TITLE, SF_STR_ARTIST, SF_STR_COMMENT, SF_STR_DATE}) {
+        if (const char *text = sf_get_string(file, kind))
+            sound.strings[kind] = QString::fromUtf8(text);
+    }
     if (withSamples) {
-        sound.samples.resize(size_t(info.frames * info.channels));
+        sound.samples.resize(qsizetype(info.frames * info.channels));
         const sf_count_t read =
             sf_read_short(file, sound.samples.data(), sf_count_t(sound.samples.size()));
-        sound.samples.resize(size_t(std::max<sf_count_t>(read, 0)));
+        sound.samples.resize(qsizetype(std::max<sf_count_t>(read, 0)));
     }
     sf_close(file);
     return sound;

@@ -1,8 +1,8 @@
 #pragma once
 
+#include <QList>
+#include <QMap>
 #include <QString>
-
-#include <vector>
 
 // A sound file as libsndfile reads it: the WAV files an export leaves, a reference made by
 // another tool, or any other kind libsndfile knows.
@@ -12,12 +12,13 @@ struct SoundFile {
     int channels = 0;
     int format = 0; // libsndfile's SF_FORMAT_* bits: the container and the sample encoding
     qint64 frames = 0;
-    std::vector<short> samples; // interleaved 16-bit samples; read by ReadSoundSamples only
+    QMap<int, QString> strings; // its tags, by libsndfile's SF_STR_* kind
+    QList<qint16> samples;      // interleaved 16-bit samples; read by ReadSoundSamples only
 
     double Seconds() const { return rate > 0 ? double(frames) / rate : 0.0; }
 };
 
-// The file's format and length; `opened` is false when libsndfile cannot read it.
+// The file's format, length and tags; `opened` is false when libsndfile cannot read it.
 SoundFile ReadSoundInfo(const QString &path);
 
 // The same, and every sample of the file.
