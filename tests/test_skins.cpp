@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QGroupBox>
 #include <QImage>
@@ -282,6 +283,44 @@ void SaveShot(const QImage &image, const QString &name) {
     QVERIFY(image.save(QDir(ShotFolder()).filePath(name)));
 }
 
+// SHA-256 of each skin resource as the skins were first released. Moving how the build writes
+// the skins must leave every byte of them alone; a deliberate change to a skin updates its line.
+const char *const ReleasedSkinHashes[SkinCount] = {
+    "b31aae02d320d1c3dcdeff3e152c15538a8d2f21b2bced9698e5f0975b3d8183", // 0
+    "1f6fcbd4effd1aa99e9eb5dd79a45d6d72db728d7a5628efb2b29d14a29be381", // 1
+    "7abfddf8a3dc1943fc9dea7de68cec59828a6062f26dae0db37799c5c07d29b5", // 2
+    "4808aaeebd53dc2112e8a31ee6dbb8f60ce990aac3026f0c7dc7f2e79fd9dffb", // 3
+    "120544eed17b997190acfed590d41d2e4b08f6a00cffb74450786100d20af8d6", // 4
+    "99dd2effdc6a83c038f6ad4ed1a69b6c919f86d3ccb3df7b7e9457324e7aae7d", // 5
+    "0603ee54866560d6bd2da7b112256aae3cd575080b1134c3628907b8ccf4d121", // 6
+    "54f78af0d4a98b4eba94f619f61bae65c82f7fce16242b99ba637c67dfec76bf", // 7
+    "5d687d139e86f87926549f974ffc9c294fbf5657e50ce1ddb9c9e0cd4e026bf0", // 8
+    "52aa9409b22d97afc7eb8b75e263391cb58db7586209632d81d1e054ebaef5dd", // 9
+    "1a46b7920c8cd1c8fb3b7dbf4a765cbd196351be220586a24a69587b6aff6bf6", // 10
+    "80547cc031bb741a0965b43afc01493c052eb6f6cc3e2eb86ff9ac458f867f93", // 11
+    "4e62aa6791e1486d413641ef45fc16b8b128730b3140699533a34f91d9d533a4", // 12
+    "c30f262a168f0ab111e1c03b41030c710d51bda1c62ce54908e4d0eb11d4cad7", // 13
+    "80ad5b83f728ea22d6486739c3cc809749b00911ce2367009adacc15acfaf091", // 14
+    "f199c8642d6fcadbfb59934f71942054e3eb8602826640588bb9e05a8612b1a1", // 15
+    "70465e498365e7b7cbce8b263dfc00daa32c9297dafba283119d965035f288a8", // 16
+    "b1881da4e01d12ed7691523398a42f7e3ad4ca269207fb036227b7106e8922fe", // 17
+    "39097f1016c75818c30924f6de8517c2da1360a77bb139df7307a33a6a8d1410", // 18
+    "69349fcfd78571092204d5fab48eb2b3f17a6e84a62594e1bf6b014827bf2889", // 19
+    "20ee085551162ff5e77b71a7460d8a89b0b96db78fc6749344851fe21d0d952a", // 20
+    "1b3f194006e8592b352c9657aa1f71525431003077a0d7103a257344ea2db149", // 21
+    "8d3980fe604605b5cb93009418590e9d0bfe7d0acccf02c75e83a1aac0bf72a7", // 22
+    "e1d0a0915ba3b4963fdb0b82ba4952e5760f9dc41c32b6df55f140e70d48eabe", // 23
+    "ad834fa42adfa1d63a180ef68c5ee54ff3a360194e208409e9c93a3483ca9a49", // 24
+    "35838b6489bb8cefce70d64542e0f91e34c485a41901bcfcf1e1e132a17fe0c7", // 25
+    "67fb34e67a123d27aafb9c5fc8dca3984d2a619ec4fe185636a6dc2b47f254da", // 26
+    "d27314206bf1a80ae2bb03032d1ce56b7746d6cfb7059451d03cd8568bbfd5d4", // 27
+    "a6a7d780f4b08e36cee5340bcdd5e2aeabb002d106940482daca6ddc59b3656e", // 28
+    "b1417e04361ecf76e67e25f150d927d69a2db48af1a27a2149d04eecb9665b72", // 29
+    "a26bba88d6df3456f8923408d12e848c7bbfa809ee42b775b50579df85cfef58", // 30
+    "12178d8ed19d6b6b2986d8e1e50c5cd4dfbf7b567e7f52937c0dd8d9ac8bf24c", // 31
+    "9307c978605dec3b5297580b8eed591ffc8f0d20ba1a9145dcb37bebd0664fa7", // 32
+};
+
 } // namespace
 
 class SkinsTest : public QObject {
@@ -292,6 +331,7 @@ private Q_SLOTS:
     void everyResourceIsASkinThatCanBeFoundAgain_data();
     void everyResourceIsASkinThatCanBeFoundAgain();
     void noTwoResourcesAreAlike();
+    void resourcesAreByteForByteTheReleasedOnes();
     void textReadsOnEveryBackgroundTheSkinDefines_data();
     void textReadsOnEveryBackgroundTheSkinDefines();
     void everyKindOfControlOfBothWindowsIsStyled_data();
@@ -361,6 +401,14 @@ void SkinsTest::noTwoResourcesAreAlike() {
     }
     QCOMPARE(int(distinct.size()), SkinCount);
     QCOMPARE(int(distinctSheets.size()), SkinCount);
+}
+
+void SkinsTest::resourcesAreByteForByteTheReleasedOnes() {
+    for (int number = 0; number < SkinCount; ++number) {
+        const QByteArray hash =
+            QCryptographicHash::hash(SkinCatalogue()[number].resource, QCryptographicHash::Sha256);
+        QVERIFY2(hash.toHex() == ReleasedSkinHashes[number], qPrintable(SkinNames[number]));
+    }
 }
 
 void SkinsTest::textReadsOnEveryBackgroundTheSkinDefines_data() {
