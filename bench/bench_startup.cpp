@@ -1,11 +1,14 @@
-// Start-up to the main window first mapped on screen, against a bare Qt window started
-// the same way, alternating the two so a busy machine slows both alike.
+// Start-up to the main window first mapped on screen, against two bare Qt windows started
+// the same way: an empty one, and one with a label and a text box showing Chinese text,
+// which loads the font database as our window must (the toolkit's floor for it). The three
+// take turns in a rotating order, so a busy machine slows them alike.
 // Needs an X server: run it under scripts/test-env.
 #include "BenchReport.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QStringList>
 
 #include <algorithm>
 #include <cstdio>
@@ -42,31 +45,41 @@ double Median(std::vector<double> values) {
 int main(int argc, char *argv[]) {
     QCoreApplication application(argc, argv);
     const QString folder = QCoreApplication::applicationDirPath();
-    const QString empty = folder + QStringLiteral("/probe_empty_window");
-    const QString program = folder + QStringLiteral("/probe_main_window");
+    const QStringList probes{folder + QStringLiteral("/probe_empty_window"),
+                             folder + QStringLiteral("/probe_text_window"),
+                             folder + QStringLiteral("/probe_main_window")};
     constexpr int Rounds = 11;
-    std::vector<double> emptyTimes, programTimes;
-    TimeToMapped(empty); // warm the file cache for both
-    TimeToMapped(program);
+    std::vector<double> times[3];
+    for (const QString &probe : probes)
+        TimeToMapped(probe); // warm the file cache for all
     for (int round = 0; round < Rounds; ++round) {
-        const bool emptyFirst = round % 2 == 0;
-        const double a = TimeToMapped(emptyFirst ? empty : program);
-        const double b = TimeToMapped(emptyFirst ? program : empty);
-        if (a < 0 || b < 0) {
-            std::fprintf(stderr, "a probe did not map its window (is there an X server?)\n");
-            return 1;
+        for (int turn = 0; turn < 3; ++turn) {
+            const int which = (round + turn) % 3;
+            const double ms = TimeToMapped(probes[which]);
+            if (ms < 0) {
+                std::fprintf(stderr, "a probe did not map its window (is there an X server?)\n");
+                return 1;
+            }
+            times[which].push_back(ms);
         }
-        emptyTimes.push_back(emptyFirst ? a : b);
-        programTimes.push_back(emptyFirst ? b : a);
     }
-    const double emptyMs = Median(emptyTimes);
-    const double programMs = Median(programTimes);
-    const double ratio = programMs / emptyMs;
+    const double emptyMs = Median(times[0]);
+    const double textMs = Median(times[1]);
+    const double programMs = Median(times[2]);
+    const double emptyRatio = programMs / emptyMs;
+    const double textRatio = programMs / textMs;
+    const bool emptyMet = emptyRatio <= 1.5;
+    const bool textMet = textRatio <= 1.15;
     std::printf("%-44s %10s %10s %8s %8s\n", "start-up to window mapped (median of 11)", "figure",
                 "anchor", "ratio", "goal");
     std::printf("%-44s %8.1fms %8.1fms %8.2f %8s  %s\n", "main window vs empty Qt window",
-                programMs, emptyMs, ratio, "<=1.5", ratio <= 1.5 ? "PASS" : "FAIL");
+                programMs, emptyMs, emptyRatio, "<=1.5", emptyMet ? "PASS" : "FAIL");
+    std::printf("%-44s %8.1fms %8.1fms %8.2f %8s  %s\n",
+                "main window vs Qt window with Chinese text", programMs, textMs, textRatio,
+                "<=1.15", textMet ? "PASS" : "FAIL");
     ReportFigure("start-up to main window mapped", programMs, "ms", "empty Qt window", emptyMs,
-                 "ratio <= 1.5", ratio <= 1.5);
-    return ratio <= 1.5 ? 0 : 1;
+                 "ratio <= 1.5", emptyMet);
+    ReportFigure("start-up to main window mapped", programMs, "ms",
+                 "Qt window with Chinese label and text box", textMs, "ratio <= 1.15", textMet);
+    return emptyMet && textMet ? 0 : 1;
 }
