@@ -5,6 +5,7 @@
 #include "layout/ExtraPanel.h"
 #include "platform/CompactButton.h"
 #include "platform/ControlDeclaration.h"
+#include "platform/Facilities.h"
 #include "platform/Fonts.h"
 #include "platform/ProductInfo.h"
 #include "platform/WindowFrame.h"
@@ -51,7 +52,9 @@ void SetTextColours(QWidget *control, const QColor &text, const QColor &base) {
 
 } // namespace
 
-MainWindow::MainWindow(SpeechSynth &speech, QWidget *parent) : QWidget(parent), speech_(speech) {
+MainWindow::MainWindow(SpeechSynth &speech, Facilities &facilities, QWidget *parent)
+    : QWidget(parent), 系统音量1(facilities.mixers->Create()), speech_(speech),
+      facilities_(facilities) {
     DeclareControls();
     WireEvents();
     OnMainWindowCreated(*this);
@@ -160,7 +163,7 @@ void MainWindow::DeclareControls() {
 
 void MainWindow::WireEvents() {
     highlight_ = new ReadingHighlight(文本);
-    reading_ = {this, 文本, 助手, 标签1, 朗读, 停止, 速度, 暂停, highlight_};
+    reading_ = {this, 文本, 助手, 标签1, 朗读, 停止, 速度, 暂停, highlight_, &facilities_};
     PrepareReadingButtons(reading_);
     connect(朗读, &QPushButton::clicked, this, [this] { OnReadClicked(reading_, speech_); });
     connect(停止, &QPushButton::clicked, this, [this] { OnStopClicked(reading_, speech_); });
@@ -185,7 +188,7 @@ void MainWindow::WireEvents() {
             this, [this] { OnSoundOutputFailed(reading_, soundFailureTold_); },
             Qt::QueuedConnection);
     });
-    userReadings_ = std::make_unique<UserReadingsWatch>(speech_, this);
+    userReadings_ = std::make_unique<UserReadingsWatch>(speech_, *facilities_.messageBoxes, this);
     connect(速度, &QSlider::valueChanged, this, [this] { OnSpeedChanged(reading_, speech_); });
     connect(导出, &QPushButton::clicked, this,
             [this] { OnExportClicked(reading_, 声音, speech_); });
@@ -194,7 +197,7 @@ void MainWindow::WireEvents() {
     setMouseTracking(true);
     connect(时钟1, &QTimer::timeout, this, [this] { FadeInTick(*this); });
     connect(时钟2, &QTimer::timeout, this, [this] { FadeOutTick(*this); });
-    connect(按钮4, &QPushButton::clicked, this, [] { ShowSettingsWindow(); });
+    connect(按钮4, &QPushButton::clicked, this, [this] { ShowSettingsWindow(facilities_); });
 
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, &QWidget::close);
@@ -221,16 +224,20 @@ void MainWindow::WireEvents() {
                .标签3 = 标签3,
                .速度 = 速度,
                .分组框2 = 分组框2};
-    connect(按钮1, &QPushButton::clicked, this, [this] { OnImportClicked(this, 导入文本, *文本); });
+    connect(按钮1, &QPushButton::clicked, this,
+            [this] { OnImportClicked(facilities_, this, 导入文本, *文本); });
     connect(按钮9, &QPushButton::clicked, this,
-            [this] { OnExportTextClicked(this, 导出文本, *文本); });
-    connect(按钮6, &QPushButton::clicked, this, [this] { OnClearClicked(this, *文本); });
+            [this] { OnExportTextClicked(facilities_, this, 导出文本, *文本); });
+    connect(按钮6, &QPushButton::clicked, this,
+            [this] { OnClearClicked(*facilities_.messageBoxes, this, *文本); });
     connect(按钮7, &QPushButton::clicked, this, [this] { OnRestoreClicked(this, *文本); });
     connect(按钮2, &QPushButton::clicked, this, [this] { OnPanelToggleClicked(layout_); });
     WindowFrame::Watch(this, [this] { OnMainWindowFrameChange(layout_, framing_); });
-    connect(按钮3, &QPushButton::clicked, this, &OnEjectClicked);
-    connect(按钮5, &QPushButton::clicked, this, &OnCloseTrayClicked);
-    connect(按钮8, &QPushButton::clicked, this, &OnHomePageClicked);
+    connect(按钮3, &QPushButton::clicked, this, [this] { OnEjectClicked(*facilities_.cdDrive); });
+    connect(按钮5, &QPushButton::clicked, this,
+            [this] { OnCloseTrayClicked(*facilities_.cdDrive); });
+    connect(按钮8, &QPushButton::clicked, this,
+            [this] { OnHomePageClicked(*facilities_.browser); });
 }
 
 void MainWindow::resizeEvent(QResizeEvent *event) {

@@ -9,6 +9,7 @@
 #include <QWidget>
 
 class CompactButton;
+struct Facilities;
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -25,10 +26,12 @@ class UserReadingsWatch;
 class MainWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit MainWindow(SpeechSynth &speech, QWidget *parent = nullptr);
+    MainWindow(SpeechSynth &speech, Facilities &facilities, QWidget *parent = nullptr);
     ~MainWindow() override;
 
     SpeechSynth &Speech() const { return speech_; }
+    // What the window reaches outside the program: dialogs, browser, CD drive.
+    Facilities &Outside() const { return facilities_; }
     const ReadingControls &Reading() const { return reading_; }
 
     // The close sequence: once marked, further close requests are ignored; Destroy()
@@ -65,7 +68,7 @@ public:
     FileDialogUnit 导出文本;
     FileDialogUnit 声音;
     // Used once, at start-up, to apply the stored reading volume.
-    std::unique_ptr<Mixer> 系统音量1 = Mixers::Create();
+    std::unique_ptr<Mixer> 系统音量1;
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -79,6 +82,7 @@ private:
     void WireEvents();
 
     SpeechSynth &speech_;
+    Facilities &facilities_;
     ReadingControls reading_;
     ReadingHighlight *highlight_ = nullptr;
     MainLayoutControls layout_{};

@@ -4,6 +4,7 @@
 #include "app/MainWindow.h"
 #include "app/TrayIcon.h"
 #include "app/VoiceList.h"
+#include "platform/Facilities.h"
 #include "settings/ReadingVolume.h"
 #include "settings/Skins.h"
 #include "speech/ReadingSpeed.h"
@@ -25,5 +26,5 @@ void OnMainWindowCreated(MainWindow &window) {
     AttachCurrentSkin();
     InstallTrayIcon(window);
     RestoreStoredSpeed(window.Reading(), window.Speech());
-    ApplyStoredVolume(*window.系统音量1, &window);
+    ApplyStoredVolume(*window.系统音量1, *window.Outside().messageBoxes, &window);
 }

@@ -3,6 +3,7 @@
 #include "app/GlobalState.h"
 #include "app/MainWindow.h"
 #include "app/ReadingService.h"
+#include "platform/Facilities.h"
 #include "platform/Mixer.h"
 
 #include <QApplication>
@@ -18,8 +19,9 @@ int RunProgram(QApplication &application, const std::function<void(MainWindow &)
                const QString &firstRequest) {
     Mixers::OpenAheadOfTime();
     InitGlobalState();
+    Facilities facilities = MachineFacilities();
     {
-        auto *window = new MainWindow(*Globals().SpeechObject);
+        auto *window = new MainWindow(*Globals().SpeechObject, facilities);
         window->setAttribute(Qt::WA_DeleteOnClose);
         QObject::connect(window, &QObject::destroyed, &application, &QCoreApplication::quit);
         if (beforeShow)

@@ -9,6 +9,7 @@
 #include "speech/ReadingHighlight.h"
 #include "speech/SpeechSynth.h"
 #include "support/RecordingSpeech.h"
+#include "support/ScriptedDialogs.h"
 #include "support/SinkRecorder.h"
 #include "support/TempProgramDir.h"
 
@@ -42,7 +43,9 @@ double Milliseconds(Clock::duration span) {
 bool MeasureHighlightLag() {
     TempProgramDir dir;
     std::unique_ptr<SpeechSynth> speech = SpeechSynth::Create();
-    MainWindow window(*speech);
+    ScriptedDialogs dialogs;
+    Facilities facilities = dialogs.MakeFacilities(dir.mixers);
+    MainWindow window(*speech, facilities);
     QList<double> lags;
     QList<double> sentenceSpans;
     Clock::time_point lastHeard{};
@@ -87,7 +90,9 @@ bool MeasureHighlightLag() {
 bool MeasurePauseAndResume() {
     TempProgramDir dir;
     std::unique_ptr<SpeechSynth> speech = SpeechSynth::Create();
-    MainWindow window(*speech);
+    ScriptedDialogs dialogs;
+    Facilities facilities = dialogs.MakeFacilities(dir.mixers);
+    MainWindow window(*speech, facilities);
     SinkRecorder recorder;
     if (!recorder.Start())
         return false;
@@ -170,7 +175,9 @@ QList<double> KeystrokeMicroseconds(MainWindow &window) {
 bool MeasureKeystroke() {
     TempProgramDir dir;
     RecordingSpeech speech;
-    MainWindow window(speech);
+    ScriptedDialogs dialogs;
+    Facilities facilities = dialogs.MakeFacilities(dir.mixers);
+    MainWindow window(speech, facilities);
     const QString sentence = QStringLiteral("今天天气很好，我们一起去公园散步。\n");
     window.文本->setPlainText(sentence.repeated(20 * 1024 * 1024 / sentence.toUtf8().size()));
     window.show();

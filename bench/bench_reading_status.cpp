@@ -2,6 +2,7 @@
 // every mouse move over the window, so it must cost nothing like the text's size.
 #include "BenchReport.h"
 #include "app/MainWindow.h"
+#include "platform/Facilities.h"
 #include "platform/Mixer.h"
 #include "platform/ProgramDirectory.h"
 #include "speech/ReadingSpeed.h"
@@ -68,9 +69,14 @@ int main(int argc, char *argv[]) {
     QApplication application(argc, argv);
     QTemporaryDir folder;
     ProgramDirectory::Override(folder.path());
-    Mixers::SetFactory([] { return std::make_unique<SilentMixer>(); });
     SilentSpeech speech;
-    MainWindow window(speech);
+    Facilities facilities = MachineFacilities();
+    class SilentMixers final : public MixerSource {
+    public:
+        std::unique_ptr<Mixer> Create() override { return std::make_unique<SilentMixer>(); }
+    };
+    facilities.mixers = std::make_unique<SilentMixers>();
+    MainWindow window(speech, facilities);
     const QString sentence = QStringLiteral("今天天气很好，我们一起去公园散步。\n");
     window.文本->setPlainText(sentence.repeated(20 * 1024 * 1024 / sentence.toUtf8().size()));
 

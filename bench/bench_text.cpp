@@ -9,6 +9,7 @@
 #include "platform/CodePage.h"
 #include "platform/FileDialogs.h"
 #include "support/RecordingSpeech.h"
+#include "support/ScriptedDialogs.h"
 #include "support/TempProgramDir.h"
 #include "text/TextFiles.h"
 
@@ -83,7 +84,9 @@ bool BenchImport(const char *name, const QByteArray &file, const QString &decode
     if (!out.open(QIODevice::WriteOnly) || out.write(file) != file.size())
         return false;
     out.close();
-    FileDialogs::SetPresenter([&path](QWidget *, const FileDialogUnit &) { return path; });
+    ScriptedDialogs dialogs;
+    dialogs.fileAnswerer = [&path](const FileDialogUnit &) { return path; };
+    Facilities facilities = dialogs.MakeFacilities(RecordedMixers());
     FileDialogUnit unit;
 
     std::vector<double> imports, bare, decodes;
@@ -96,7 +99,7 @@ bool BenchImport(const char *name, const QByteArray &file, const QString &decode
                 bare.push_back(Time([&] { box->setPlainText(decoded); }));
                 continue;
             }
-            imports.push_back(Time([&] { OnImportClicked(nullptr, unit, *box); }));
+            imports.push_back(Time([&] { OnImportClicked(facilities, nullptr, unit, *box); }));
             if (box->document()->characterCount() != decoded.size() + 1) {
                 std::printf("import of %s: the box does not hold the file's text\n", name);
                 return false;
@@ -104,7 +107,6 @@ bool BenchImport(const char *name, const QByteArray &file, const QString &decode
         }
         decodes.push_back(Time([&] { (void)DecodeTextFile(file); }));
     }
-    FileDialogs::SetPresenter({});
     std::printf("%-44s %10.3f ms  (%.0f MB/s)\n",
                 qPrintable(QStringLiteral("  decoding alone, %1").arg(QLatin1String(name))),
                 Best(decodes), double(file.size()) / 1e3 / Best(decodes));
@@ -132,7 +134,9 @@ bool BenchTyping() {
     const QString text = NovelText(20'000'000, &CodePage::Encode);
     TempProgramDir dir;
     RecordingSpeech speech;
-    MainWindow window(speech);
+    ScriptedDialogs dialogs;
+    Facilities facilities = dialogs.MakeFacilities(dir.mixers);
+    MainWindow window(speech, facilities);
     window.show();
     (void)QTest::qWaitForWindowExposed(&window);
     window.文本->setPlainText(text);

@@ -27,14 +27,14 @@ void OnPanelToggleClicked(const MainLayoutControls &c) {
     SetOuterSize(c, outer.width() + (opening ? PanelWidth : -PanelWidth), outer.height());
 }
 
-void OnEjectClicked() {
-    CdTray::Request(CdTray::Action::Eject);
+void OnEjectClicked(CdDrive &drive) {
+    drive.Request(CdTray::Action::Eject);
 }
 
-void OnCloseTrayClicked() {
-    CdTray::Request(CdTray::Action::Close);
+void OnCloseTrayClicked(CdDrive &drive) {
+    drive.Request(CdTray::Action::Close);
 }
 
-void OnHomePageClicked() {
-    Browser::Open(QUrl(ProductInfo::HomePage()));
+void OnHomePageClicked(WebBrowser &browser) {
+    browser.Open(QUrl(ProductInfo::HomePage()));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+class CdDrive;
+class WebBrowser;
 struct MainLayoutControls;
 
 // 按钮2: opens the extra-functions panel by widening the window 85 pixels, or closes it
@@ -8,8 +10,8 @@ struct MainLayoutControls;
 void OnPanelToggleClicked(const MainLayoutControls &controls);
 
 // 按钮3 and 按钮5: open and close the CD drive's tray. Nothing is reported.
-void OnEjectClicked();
-void OnCloseTrayClicked();
+void OnEjectClicked(CdDrive &drive);
+void OnCloseTrayClicked(CdDrive &drive);
 
 // 按钮8: opens the product's home page in the user's browser. Nothing is reported.
-void OnHomePageClicked();
+void OnHomePageClicked(WebBrowser &browser);

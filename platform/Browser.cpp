@@ -5,22 +5,18 @@
 namespace Browser {
 namespace {
 
-Opener &CurrentOpener() {
-    static Opener opener;
-    return opener;
-}
+class DesktopBrowser final : public WebBrowser {
+public:
+    bool Open(const QUrl &address) override {
+        // xdg-open, started detached: the desktop's own choice of browser.
+        return QDesktopServices::openUrl(address);
+    }
+};
 
 } // namespace
 
-bool Open(const QUrl &address) {
-    if (CurrentOpener())
-        return CurrentOpener()(address);
-    // xdg-open, started detached: the desktop's own choice of browser.
-    return QDesktopServices::openUrl(address);
-}
-
-void SetOpener(Opener opener) {
-    CurrentOpener() = std::move(opener);
+std::unique_ptr<WebBrowser> CreateDesktopBrowser() {
+    return std::make_unique<DesktopBrowser>();
 }
 
 } // namespace Browser

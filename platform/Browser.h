@@ -2,17 +2,17 @@
 
 #include <QUrl>
 
-#include <functional>
+#include <memory>
 
-// Opens a web address in the user's browser. Tests install an opener that records the
-// address instead.
+// Opens web addresses: the desktop's browser, or a record of the addresses in tests.
+class WebBrowser {
+public:
+    virtual ~WebBrowser() = default;
+    // Whether the address was handed to a browser; callers may ignore it.
+    virtual bool Open(const QUrl &address) = 0;
+};
+
 namespace Browser {
-
-// Whether the address was handed to a browser; callers may ignore it.
-bool Open(const QUrl &address);
-
-using Opener = std::function<bool(const QUrl &address)>;
-// Replaces the real browser (tests); an empty opener restores it.
-void SetOpener(Opener opener);
-
+// The user's browser, through xdg-open.
+std::unique_ptr<WebBrowser> CreateDesktopBrowser();
 } // namespace Browser

@@ -11,11 +11,6 @@
 namespace CdTray {
 namespace {
 
-Driver &CurrentDriver() {
-    static Driver driver;
-    return driver;
-}
-
 bool MoveOn(const QString &device, Action action) {
     // O_NONBLOCK: a drive without a disc (or with its tray out) refuses a blocking open.
     const int fd = ::open(QFile::encodeName(device).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
@@ -40,16 +35,14 @@ bool Move(Action action, const QStringList &devices) {
     return false;
 }
 
-void Request(Action action) {
-    if (CurrentDriver()) {
-        CurrentDriver()(action);
-        return;
-    }
-    QThreadPool::globalInstance()->start([action] { Move(action, DefaultDevices()); });
-}
-
-void SetDriver(Driver driver) {
-    CurrentDriver() = std::move(driver);
+std::unique_ptr<CdDrive> CreateMachineDrive() {
+    class MachineDrive final : public CdDrive {
+    public:
+        void Request(Action action) override {
+            QThreadPool::globalInstance()->start([action] { Move(action, DefaultDevices()); });
+        }
+    };
+    return std::make_unique<MachineDrive>();
 }
 
 } // namespace CdTray

@@ -5,11 +5,6 @@
 namespace FileDialogs {
 namespace {
 
-Presenter &CurrentPresenter() {
-    static Presenter presenter;
-    return presenter;
-}
-
 // The suffix a typed name without one receives: the extension of the chosen filter
 // entry, taken from the unit's default-extension list at the same position.
 QString SuffixForFilter(const FileDialogUnit &unit, int filterIndex) {
@@ -20,7 +15,12 @@ QString SuffixForFilter(const FileDialogUnit &unit, int filterIndex) {
     return chosen.startsWith(u'.') ? chosen.mid(1) : chosen;
 }
 
-std::optional<Choice> ShowReal(QWidget *parent, const FileDialogUnit &unit) {
+class QtDialogs final : public FileDialogPresenter {
+public:
+    std::optional<Choice> Present(QWidget *parent, const FileDialogUnit &unit) override;
+};
+
+std::optional<Choice> QtDialogs::Present(QWidget *parent, const FileDialogUnit &unit) {
     QFileDialog dialog(parent, unit.title);
     const bool saving = unit.kind == FileDialogUnit::Kind::Save;
     dialog.setAcceptMode(saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
@@ -49,18 +49,17 @@ QStringList NameFilters(const QString &filter) {
     return filters;
 }
 
-bool Show(QWidget *parent, FileDialogUnit &unit) {
-    const std::optional<Choice> chosen =
-        CurrentPresenter() ? CurrentPresenter()(parent, unit) : ShowReal(parent, unit);
+std::unique_ptr<FileDialogPresenter> CreateQtDialogs() {
+    return std::make_unique<QtDialogs>();
+}
+
+} // namespace FileDialogs
+
+bool FileDialogPresenter::Show(QWidget *parent, FileDialogUnit &unit) {
+    const std::optional<FileDialogs::Choice> chosen = Present(parent, unit);
     if (!chosen)
         return false;
     unit.fileName = chosen->path;
     unit.filterIndex = chosen->filterIndex;
     return true;
 }
-
-void SetPresenter(Presenter presenter) {
-    CurrentPresenter() = std::move(presenter);
-}
-
-} // namespace FileDialogs

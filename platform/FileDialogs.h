@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include <functional>
+#include <memory>
 #include <optional>
 
 class QWidget;
@@ -22,10 +22,6 @@ struct FileDialogUnit {
 
 namespace FileDialogs {
 
-// Shows the dialog; on confirmation stores the chosen full path in unit.fileName and
-// returns true. A cancelled dialog changes nothing.
-bool Show(QWidget *parent, FileDialogUnit &unit);
-
 // "Desc|*.txt|Other|*.log" -> {"Desc (*.txt)", "Other (*.log)"}
 QStringList NameFilters(const QString &filter);
 
@@ -37,8 +33,21 @@ struct Choice {
     QString path;
     int filterIndex = 0;
 };
-using Presenter = std::function<std::optional<Choice>(QWidget *parent, const FileDialogUnit &unit)>;
-// Replaces the real dialogs (tests); an empty presenter restores them.
-void SetPresenter(Presenter presenter);
+} // namespace FileDialogs
 
+// Shows file dialogs: QFileDialog on the desktop, a script in tests.
+class FileDialogPresenter {
+public:
+    virtual ~FileDialogPresenter() = default;
+    // The user's choice, or none when the dialog was cancelled.
+    virtual std::optional<FileDialogs::Choice> Present(QWidget *parent,
+                                                       const FileDialogUnit &unit) = 0;
+    // Shows the dialog; on confirmation stores the chosen full path and filter in the unit
+    // and returns true. A cancelled dialog changes nothing.
+    bool Show(QWidget *parent, FileDialogUnit &unit);
+};
+
+namespace FileDialogs {
+// The desktop's dialogs.
+std::unique_ptr<FileDialogPresenter> CreateQtDialogs();
 } // namespace FileDialogs

@@ -5,11 +5,6 @@
 namespace MessageBoxes {
 namespace {
 
-Presenter &CurrentPresenter() {
-    static Presenter presenter;
-    return presenter;
-}
-
 QMessageBox::Icon IconFor(unsigned flags) {
     switch (flags & 0xF0) {
     case IconError:
@@ -25,26 +20,30 @@ QMessageBox::Icon IconFor(unsigned flags) {
     }
 }
 
-Answer ShowReal(QWidget *parent, const QString &text, const QString &title, unsigned flags) {
-    QMessageBox box(IconFor(flags), title.isNull() ? DefaultTitle() : title, text,
-                    QMessageBox::NoButton, parent);
-    if ((flags & 0x0F) == YesNo) {
-        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-        box.setDefaultButton(QMessageBox::Yes);
-    } else {
-        box.setStandardButtons(QMessageBox::Ok);
+class QtBoxes final : public MessageBoxPresenter {
+public:
+    Answer Show(QWidget *parent, const QString &text, const QString &title,
+                unsigned flags) override {
+        QMessageBox box(IconFor(flags), title.isNull() ? DefaultTitle() : title, text,
+                        QMessageBox::NoButton, parent);
+        if ((flags & 0x0F) == YesNo) {
+            box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+            box.setDefaultButton(QMessageBox::Yes);
+        } else {
+            box.setStandardButtons(QMessageBox::Ok);
+        }
+        switch (box.exec()) {
+        case QMessageBox::Yes:
+            return Answer::Yes;
+        case QMessageBox::No:
+            return Answer::No;
+        case QMessageBox::Ok:
+            return Answer::Ok;
+        default:
+            return Answer::Cancel;
+        }
     }
-    switch (box.exec()) {
-    case QMessageBox::Yes:
-        return Answer::Yes;
-    case QMessageBox::No:
-        return Answer::No;
-    case QMessageBox::Ok:
-        return Answer::Ok;
-    default:
-        return Answer::Cancel;
-    }
-}
+};
 
 } // namespace
 
@@ -52,14 +51,8 @@ QString DefaultTitle() {
     return QStringLiteral("Tovik朗读助手");
 }
 
-Answer Show(QWidget *parent, const QString &text, const QString &title, unsigned flags) {
-    if (CurrentPresenter())
-        return CurrentPresenter()(parent, text, title, flags);
-    return ShowReal(parent, text, title, flags);
-}
-
-void SetPresenter(Presenter presenter) {
-    CurrentPresenter() = std::move(presenter);
+std::unique_ptr<MessageBoxPresenter> CreateQtBoxes() {
+    return std::make_unique<QtBoxes>();
 }
 
 } // namespace MessageBoxes

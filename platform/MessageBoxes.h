@@ -2,13 +2,12 @@
 
 #include <QString>
 
-#include <functional>
+#include <memory>
 
 class QWidget;
 
 // Message boxes as the program asks for them: a text, an optional title and the
-// classic flags value (buttons in the low nibble, icon in 0x10..0x40). The real
-// boxes are QMessageBox; tests install a presenter that scripts the answers.
+// classic flags value (buttons in the low nibble, icon in 0x10..0x40).
 namespace MessageBoxes {
 
 enum Flags : unsigned {
@@ -25,13 +24,19 @@ enum class Answer { Ok, Yes, No, Cancel };
 // The caption used when a box has no title of its own.
 QString DefaultTitle();
 
-// Shows a modal box (window messages keep being dispatched meanwhile). A null title
-// means "no title of its own".
-Answer Show(QWidget *parent, const QString &text, const QString &title, unsigned flags);
+} // namespace MessageBoxes
 
-using Presenter = std::function<Answer(QWidget *parent, const QString &text, const QString &title,
-                                       unsigned flags)>;
-// Replaces the real boxes (tests); an empty presenter restores them.
-void SetPresenter(Presenter presenter);
+// Shows message boxes: QMessageBox on the desktop, a script in tests.
+class MessageBoxPresenter {
+public:
+    virtual ~MessageBoxPresenter() = default;
+    // Shows a modal box (window messages keep being dispatched meanwhile). A null title
+    // means "no title of its own".
+    virtual MessageBoxes::Answer Show(QWidget *parent, const QString &text, const QString &title,
+                                      unsigned flags) = 0;
+};
 
+namespace MessageBoxes {
+// The desktop's boxes.
+std::unique_ptr<MessageBoxPresenter> CreateQtBoxes();
 } // namespace MessageBoxes

@@ -148,27 +148,20 @@ private:
     snd_mixer_elem_t *element_ = nullptr;
 };
 
-Mixers::Factory &InstalledFactory() {
-    static Mixers::Factory factory;
-    return factory;
-}
-
 } // namespace
 
 namespace Mixers {
 
-std::unique_ptr<Mixer> Create() {
-    if (InstalledFactory())
-        return InstalledFactory()();
-    return CreateAlsa();
-}
-
-void SetFactory(Factory factory) {
-    InstalledFactory() = std::move(factory);
-}
-
 std::unique_ptr<Mixer> CreateAlsa() {
     return std::make_unique<AlsaMixer>();
+}
+
+std::unique_ptr<MixerSource> CreateAlsaSource() {
+    class AlsaSource final : public MixerSource {
+    public:
+        std::unique_ptr<Mixer> Create() override { return CreateAlsa(); }
+    };
+    return std::make_unique<AlsaSource>();
 }
 
 void OpenAheadOfTime() {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 
 // The system mixer, as a window's mixer component drives it: open a line, set the two
@@ -25,14 +24,17 @@ public:
     virtual int MixerFinish(int how) = 0;
 };
 
+// Makes the windows' mixer components: the machine's mixer, or ones that record in tests.
+class MixerSource {
+public:
+    virtual ~MixerSource() = default;
+    virtual std::unique_ptr<Mixer> Create() = 0;
+};
+
 namespace Mixers {
 
-// A new mixer component: the ALSA simple mixer unless a test installed a factory.
-std::unique_ptr<Mixer> Create();
-
-using Factory = std::function<std::unique_ptr<Mixer>()>;
-// Replaces the ALSA mixer (tests); an empty factory restores it.
-void SetFactory(Factory factory);
+// Makes ALSA mixers (CreateAlsa).
+std::unique_ptr<MixerSource> CreateAlsaSource();
 
 // The ALSA simple mixer of the device "default": its element "Master", or "PCM" when the
 // device has no Master, with the 0..65535 scale mapped onto the element's own range.

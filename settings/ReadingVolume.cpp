@@ -50,9 +50,9 @@ QString VolumeText(int volume) {
     return QStringLiteral("当前音量：") + QString::number(volume);
 }
 
-void SetSystemVolume(Mixer &mixer, int volume, QWidget *window) {
+void SetSystemVolume(Mixer &mixer, int volume, MessageBoxPresenter &boxes, QWidget *window) {
     if (!mixer.MixerOpen(Mixer::MasterLine)) {
-        MessageBoxes::Show(window, MixerFailureText, QString(), MessageBoxes::IconWarning);
+        boxes.Show(window, MixerFailureText, QString(), MessageBoxes::IconWarning);
         return;
     }
     const int level = volume * LevelPerVolumeStep;
@@ -60,19 +60,20 @@ void SetSystemVolume(Mixer &mixer, int volume, QWidget *window) {
     mixer.MixerFinish(2);
 }
 
-void ApplyStoredVolume(Mixer &mixer, QWidget *window) {
+void ApplyStoredVolume(Mixer &mixer, MessageBoxPresenter &boxes, QWidget *window) {
     const std::optional<int> stored = StoredVolume();
     if (!stored)
         return;
     // A hand-edited value outside the slider's range must not reach the mixer as a level
     // beyond its scale.
-    SetSystemVolume(mixer, std::clamp(*stored, 0, 100), window);
+    SetSystemVolume(mixer, std::clamp(*stored, 0, 100), boxes, window);
 }
 
 void OnVolumeSliderChanged(const VolumeControls &controls) {
     // The box of a failed mixer lets events through, so the slider may have moved on by
     // the time each step reads it.
-    SetSystemVolume(*controls.系统音量1, controls.滑块条1->value() - 1, controls.window);
+    SetSystemVolume(*controls.系统音量1, controls.滑块条1->value() - 1, *controls.boxes,
+                    controls.window);
     controls.标签3->setText(VolumeText(controls.滑块条1->value() - 1));
     IniFile::Write(ProgramDirectory::SettingsFile(), VolumeSection, VolumeKey,
                    QString::number(controls.滑块条1->value() - 1));

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class MessageBoxPresenter;
 class Mixer;
 class QLabel;
 class QSlider;
@@ -14,6 +15,7 @@ struct VolumeControls {
     QSlider *滑块条1;
     QLabel *标签3;
     Mixer *系统音量1;
+    MessageBoxPresenter *boxes;
 };
 
 inline const QString MixerFailureText = QStringLiteral("系统音量打开失败!,您可能听不到声音!");
@@ -23,11 +25,11 @@ QString VolumeText(int volume);
 
 // Opens the mixer and sets both channels to volume × 650 on the 0..65535 scale; when the
 // mixer cannot be opened, says so in a box over `window` and changes nothing.
-void SetSystemVolume(Mixer &mixer, int volume, QWidget *window);
+void SetSystemVolume(Mixer &mixer, int volume, MessageBoxPresenter &boxes, QWidget *window);
 
 // Start-up: the stored volume, held within 0..100, becomes the system volume. A volume
 // never stored leaves the system as it is.
-void ApplyStoredVolume(Mixer &mixer, QWidget *window);
+void ApplyStoredVolume(Mixer &mixer, MessageBoxPresenter &boxes, QWidget *window);
 
 // Every position change of the slider (1..101): sets the system volume, shows the
 // volume and stores it, the last two also when the mixer failed.

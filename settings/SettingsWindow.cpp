@@ -1,6 +1,7 @@
 #include "settings/SettingsWindow.h"
 
 #include "platform/ControlDeclaration.h"
+#include "platform/Facilities.h"
 #include "platform/ProductInfo.h"
 #include "settings/SkinCatalogue.h"
 #include "settings/Skins.h"
@@ -37,9 +38,10 @@ void ApplyChosenSkin(const QComboBox &skinList) {
 
 } // namespace
 
-SettingsWindow::SettingsWindow()
+SettingsWindow::SettingsWindow(Facilities &facilities)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
+                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      facilities_(facilities) {
     setAttribute(Qt::WA_DeleteOnClose);
     DeclareControls();
     WireEvents();
@@ -89,7 +91,7 @@ void SettingsWindow::DeclareControls() {
     按钮3 = DeclareButton(this, "按钮3", QStringLiteral("取 消"), 282, 73, 69, 29);
     按钮3->setDefault(true);
 
-    系统音量1 = Mixers::Create();
+    系统音量1 = facilities_.mixers->Create();
 
     标签4 = DeclareLabel(this, "标签4", QStringLiteral("当前Tovik朗读助手 版本为： V1.2"), 3, 108,
                          200, 20);
@@ -108,7 +110,7 @@ void SettingsWindow::DeclareControls() {
 }
 
 void SettingsWindow::WireEvents() {
-    volume_ = {this, 滑块条1, 标签3, 系统音量1.get()};
+    volume_ = {this, 滑块条1, 标签3, 系统音量1.get(), facilities_.messageBoxes.get()};
     connect(滑块条1, &QSlider::valueChanged, this, [this] { OnVolumeSliderChanged(volume_); });
     connect(按钮2, &QPushButton::clicked, this, [this] { OnApplySkinClicked(*组合框1); });
     connect(按钮1, &QPushButton::clicked, this, [this] { OnConfirmSkinClicked(*组合框1, *this); });
@@ -125,11 +127,11 @@ void SettingsWindow::RunCreationSequence() {
     组合框1->setCurrentIndex(FindSkinNumber().value_or(-1));
 }
 
-SettingsWindow *ShowSettingsWindow() {
+SettingsWindow *ShowSettingsWindow(Facilities &facilities) {
     QPointer<SettingsWindow> &window = TheWindow();
     // A closed window lingers hidden until its deletion comes round: it counts as gone.
     if (!window || !window->isVisible()) {
-        window = new SettingsWindow;
+        window = new SettingsWindow(facilities);
         window->show();
     }
     window->raise();

@@ -7,6 +7,7 @@
 
 #include <memory>
 
+struct Facilities;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -19,7 +20,7 @@ class QSlider;
 class SettingsWindow : public QWidget {
     Q_OBJECT
 public:
-    SettingsWindow();
+    explicit SettingsWindow(Facilities &facilities);
     ~SettingsWindow() override;
 
     QLabel *标签1;
@@ -42,12 +43,13 @@ private:
     void WireEvents();
     void RunCreationSequence();
 
+    Facilities &facilities_;
     VolumeControls volume_;
 };
 
 // The click on the main window's 设置 button: opens the settings window, or brings the
 // one already open to the front. Returns it.
-SettingsWindow *ShowSettingsWindow();
+SettingsWindow *ShowSettingsWindow(Facilities &facilities);
 
 // The open settings window, if any.
 SettingsWindow *OpenSettingsWindow();

@@ -1,7 +1,7 @@
 #include "speech/ReadAloud.h"
 
 #include "platform/CompactButton.h"
-#include "platform/MessageBoxes.h"
+#include "platform/Facilities.h"
 #include "speech/ReadingControls.h"
 #include "speech/ReadingHighlight.h"
 #include "speech/SpeechSynth.h"
@@ -47,16 +47,17 @@ void EnterReadingState(const ReadingControls &controls) {
 }
 
 void ShowNothingToRead(const ReadingControls &controls) {
-    MessageBoxes::Show(controls.window, QStringLiteral("请输入需要朗读的内容！"),
-                       QStringLiteral("QVt"), MessageBoxes::OkOnly);
+    controls.facilities->messageBoxes->Show(controls.window,
+                                            QStringLiteral("请输入需要朗读的内容！"),
+                                            QStringLiteral("QVt"), MessageBoxes::OkOnly);
 }
 
 // Speaks `text` between the opening and closing sentences with the voice chosen in 助手 and
 // puts the window into the reading state; without a chosen voice it says so and reads nothing.
 bool SpeakFramed(const ReadingControls &controls, SpeechSynth &speech, const QString &text) {
     if (controls.助手->currentIndex() == -1) {
-        MessageBoxes::Show(controls.window, QStringLiteral("请选择朗读助手"), QString(),
-                           MessageBoxes::OkOnly);
+        controls.facilities->messageBoxes->Show(controls.window, QStringLiteral("请选择朗读助手"),
+                                                QString(), MessageBoxes::OkOnly);
         return false;
     }
     speech.SelectVoice(controls.助手->currentText());
@@ -210,5 +211,6 @@ void OnSoundOutputFailed(const ReadingControls &controls, bool &told) {
     if (told)
         return;
     told = true;
-    MessageBoxes::Show(controls.window, NoSoundOutputText, QString(), MessageBoxes::IconWarning);
+    controls.facilities->messageBoxes->Show(controls.window, NoSoundOutputText, QString(),
+                                            MessageBoxes::IconWarning);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 class CompactButton;
+struct Facilities;
 class QComboBox;
 class QLabel;
 class QPlainTextEdit;
@@ -22,4 +23,6 @@ struct ReadingControls {
     QSlider *速度;
     CompactButton *暂停 = nullptr;
     ReadingHighlight *highlight = nullptr;
+    // The message boxes and dialogs they show.
+    Facilities *facilities = nullptr;
 };

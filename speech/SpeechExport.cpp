@@ -1,7 +1,6 @@
 #include "speech/SpeechExport.h"
 
-#include "platform/FileDialogs.h"
-#include "platform/MessageBoxes.h"
+#include "platform/Facilities.h"
 #include "platform/ProgressWait.h"
 #include "speech/ReadingControls.h"
 #include "speech/SpeechSynth.h"
@@ -28,11 +27,11 @@ QString PathWithSuffix(const FileDialogUnit &unit) {
 } // namespace
 
 void OnExportClicked(const ReadingControls &controls, FileDialogUnit &声音, SpeechSynth &speech) {
-    if (MessageBoxes::Show(controls.window, ConfirmationText, QStringLiteral("Quenra提示您："),
-                           MessageBoxes::IconQuestion | MessageBoxes::YesNo) !=
-        MessageBoxes::Answer::Yes)
+    MessageBoxPresenter &boxes = *controls.facilities->messageBoxes;
+    if (boxes.Show(controls.window, ConfirmationText, QStringLiteral("Quenra提示您："),
+                   MessageBoxes::IconQuestion | MessageBoxes::YesNo) != MessageBoxes::Answer::Yes)
         return;
-    if (!FileDialogs::Show(controls.window, 声音))
+    if (!controls.facilities->fileDialogs->Show(controls.window, 声音))
         return;
 
     // A reading still playing ends first; the buttons keep their state.
@@ -49,15 +48,14 @@ void OnExportClicked(const ReadingControls &controls, FileDialogUnit &声音, Sp
     job->WaitFinished();
     switch (job->Result()) {
     case FileRenderJob::Outcome::WriteFailed:
-        MessageBoxes::Show(
-            controls.window,
-            QStringLiteral("声音文件导出失败，未能写入：\n%1\n\n请检查该文件夹是否可写"
-                           "、磁盘空间是否足够。")
-                .arg(file.path),
-            QString(), MessageBoxes::IconWarning);
+        boxes.Show(controls.window,
+                   QStringLiteral("声音文件导出失败，未能写入：\n%1\n\n请检查该文件夹是否可写"
+                                  "、磁盘空间是否足够。")
+                       .arg(file.path),
+                   QString(), MessageBoxes::IconWarning);
         return;
     case FileRenderJob::Outcome::NoVoiceData:
-        MessageBoxes::Show(controls.window, NoVoiceDataText, QString(), MessageBoxes::IconWarning);
+        boxes.Show(controls.window, NoVoiceDataText, QString(), MessageBoxes::IconWarning);
         return;
     default:
         // Written, or cancelled by the user: nothing to say.

@@ -8,8 +8,9 @@
 
 #include <utility>
 
-UserReadingsWatch::UserReadingsWatch(SpeechSynth &speech, QWidget *parent)
-    : QObject(nullptr), speech_(speech), parent_(parent) {
+UserReadingsWatch::UserReadingsWatch(SpeechSynth &speech, MessageBoxPresenter &boxes,
+                                     QWidget *parent)
+    : QObject(nullptr), speech_(speech), boxes_(boxes), parent_(parent) {
     settle_.setSingleShot(true);
     settle_.setInterval(150);
     connect(&settle_, &QTimer::timeout, this, [this] {
@@ -50,6 +51,6 @@ void UserReadingsWatch::TellMalformedLines() {
     if (toTell_.isEmpty())
         return;
     const QList<UserReadings::MalformedLine> lines = std::exchange(toTell_, {});
-    MessageBoxes::Show(parent_, MandarinData::MalformedLinesText(lines), QString(),
-                       MessageBoxes::IconWarning);
+    boxes_.Show(parent_, MandarinData::MalformedLinesText(lines), QString(),
+                MessageBoxes::IconWarning);
 }

@@ -7,6 +7,7 @@
 #include <QSet>
 #include <QTimer>
 
+class MessageBoxPresenter;
 class QWidget;
 class SpeechSynth;
 
@@ -17,7 +18,7 @@ class SpeechSynth;
 class UserReadingsWatch : public QObject {
     Q_OBJECT
 public:
-    UserReadingsWatch(SpeechSynth &speech, QWidget *parent);
+    UserReadingsWatch(SpeechSynth &speech, MessageBoxPresenter &boxes, QWidget *parent);
 
 private:
     void Reload();
@@ -25,6 +26,7 @@ private:
     void TellMalformedLines();
 
     SpeechSynth &speech_;
+    MessageBoxPresenter &boxes_;
     QWidget *parent_;
     QFileSystemWatcher watcher_;
     // Editors save in several steps (a new file, a rename): the list is read once they settle.

@@ -262,7 +262,7 @@ void FaultsTest::readingWithoutAnySoundOutput() {
     }
 
     RealEngineWindow f(ShownLater);
-    Mixers::SetFactory({}); // the real mixer, which cannot open either
+    f.facilities.mixers = Mixers::CreateAlsaSource(); // the real mixer, which cannot open either
     ScriptedDialogs &dialogs = f.dialogs;
     auto *engine = dynamic_cast<EspeakSynth *>(f.speech.get());
     QVERIFY(engine);
@@ -613,7 +613,7 @@ void FaultsTest::importOfAFileThatVanishesAfterTheDialog() {
     const QString text = QStringLiteral("框里原来的文字");
     work.window->文本->setPlainText(text);
     // The user picks the file; it is gone by the time the dialog returns.
-    FileDialogs::SetPresenter([&](QWidget *, const FileDialogUnit &) -> std::optional<QString> {
+    work.dialogs.fileAnswerer = [&](const FileDialogUnit &) -> std::optional<QString> {
         const QString picked = dir.file(QStringLiteral("会消失的.txt"));
         if (!QFile::remove(picked))
             return std::nullopt;
@@ -622,7 +622,7 @@ void FaultsTest::importOfAFileThatVanishesAfterTheDialog() {
         else if (replacement == QStringLiteral("file"))
             WriteBytes(picked, "now a plain file");
         return path;
-    });
+    };
     QTest::mouseClick(work.window->按钮1, Qt::LeftButton);
 
     QCOMPARE(work.Content(), text);

@@ -274,22 +274,10 @@ void LayoutTest::panelCommandsReachTheirLayers_data() {
 void LayoutTest::panelCommandsReachTheirLayers() {
     QFETCH(QString, button);
     QFETCH(QStringList, requests);
-    QStringList made;
-    CdTray::SetDriver([&made](CdTray::Action action) {
-        made << (action == CdTray::Action::Eject ? "eject" : "close");
-    });
-    Browser::SetOpener([&made](const QUrl &address) {
-        made << "open " + address.toString();
-        return true;
-    });
-    const auto realLayers = qScopeGuard([] {
-        CdTray::SetDriver({});
-        Browser::SetOpener({});
-    });
     Window w;
     w.ToggleExtraPanel();
     QTest::mouseClick(w.Button(button.toUtf8().constData()), Qt::LeftButton);
-    QCOMPARE(made, requests);
+    QCOMPARE(w.dialogs.requests, requests);
     QVERIFY(w.dialogs.boxes.isEmpty());
 }
 
@@ -329,6 +317,7 @@ void LayoutTest::homePageGoesToTheDesktopBrowser() {
     const auto noHandler =
         qScopeGuard([] { QDesktopServices::unsetUrlHandler(QStringLiteral("https")); });
     Window w;
+    w.facilities.browser = Browser::CreateDesktopBrowser();
     w.ToggleExtraPanel();
     QTest::mouseClick(w.Button("按钮8"), Qt::LeftButton);
     QCOMPARE(recorder.opened, QList<QUrl>{QUrl(ProductInfo::HomePage())});

@@ -209,7 +209,8 @@ void MandarinFrontEndTest::userListIsFollowedOnDiskDuringARun() {
     RecordingSpeech speech;
     QWidget window;
     const QString path = dir.file(UserReadings::FileName());
-    UserReadingsWatch watch(speech, &window);
+    Facilities facilities = dialogs.MakeFacilities(dir.mixers);
+    UserReadingsWatch watch(speech, *facilities.messageBoxes, &window);
     QVERIFY(speech.userReadings && speech.userReadings->IsEmpty());
 
     // Made while the program runs.

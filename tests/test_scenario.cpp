@@ -96,7 +96,8 @@ void ScenarioTest::newUserSession() {
         SinkRecorder::SinkName().isEmpty())
         QSKIP("needs the X server and the sound server of scripts/test-env");
     RealEngineWindow session({.open = false});
-    Mixers::SetFactory({}); // the real mixer of the test sound server
+    session.facilities.mixers =
+        Mixers::CreateAlsaSource(); // the real mixer of the test sound server
     const ScriptedDialogs &dialogs = session.dialogs;
     // Without a stored volume the first start turns the system volume to 0 (the stored
     // volume then reads as 0), so this user has set it to full before.

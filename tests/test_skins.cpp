@@ -431,7 +431,7 @@ void SkinsTest::everyKindOfControlOfBothWindowsIsStyled() {
     QFETCH(int, number);
     TestWindow f;
     MainWindow &main = *f.window;
-    SettingsWindow settings;
+    SettingsWindow settings(f.facilities);
     settings.组合框1->setCurrentIndex(3);
     main.文本->setPlainText(QStringLiteral("朗读的内容\n").repeated(60));
 
@@ -508,7 +508,9 @@ void SkinsTest::eachAttachReplacesTheSkinAlsoInWindowsOpenedLater() {
     const int black = 8;
     AttachNumber(wood);
     // Opened after the attach: drawn in the skin all the same.
-    SettingsWindow settings;
+    ScriptedDialogs dialogs;
+    Facilities facilities = dialogs.MakeFacilities(dir.mixers);
+    SettingsWindow settings(facilities);
     settings.标签5->ensurePolished();
     const QColor woodLabel = settings.标签5->palette().color(QPalette::WindowText);
     QCOMPARE(woodLabel, SheetColour(wood, QStringLiteral("QLabel")));
@@ -562,7 +564,7 @@ void SkinsTest::screenshotsOfBothWindowsDifferFromSkinToSkin() {
     main.setWindowOpacity(1.0);
     main.show();
     QVERIFY(QTest::qWaitForWindowExposed(&main));
-    SettingsWindow *settings = ShowSettingsWindow();
+    SettingsWindow *settings = ShowSettingsWindow(f.facilities);
     QVERIFY(QTest::qWaitForWindowExposed(settings));
 
     QList<int> numbers = {0, 5, 8, 26, 12, 13};

@@ -46,7 +46,7 @@ void SoakTest::longUseKeepsWorkingAndMemoryFlat() {
     if (SinkRecorder::SinkName().isEmpty())
         QSKIP("needs the sound server of scripts/test-env");
     RealEngineWindow session({.open = false, .show = true});
-    Mixers::SetFactory({}); // the real mixer
+    session.facilities.mixers = Mixers::CreateAlsaSource(); // the real mixer
     ScriptedDialogs &dialogs = session.dialogs;
     MainWindow *window = &session.Open();
     window->速度->setValue(25);

@@ -118,7 +118,7 @@ void VolumeTest::sliderSetsTheSinkVolume() {
     const TempProgramDir &dir = f.dir;
     const ScriptedDialogs &dialogs = f.dialogs;
     IniFile::Write(dir.file("Quenra.ini"), "Sound", "size", "45"); // the slider opens at 46
-    Mixers::SetFactory({});
+    f.facilities.mixers = Mixers::CreateAlsaSource();
     MainWindow &main = f.Open();
     QTRY_VERIFY(SinkShowsLevel(45 * 650));
     QVERIFY(SetSinkVolume(12345));
@@ -154,7 +154,7 @@ void VolumeTest::startUpAppliesTheStoredVolumeToTheSink() {
         QSKIP("no private sound server (run under scripts/test-env)");
     TestWindow f({.open = false});
     IniFile::Write(f.dir.file("Quenra.ini"), "Sound", "size", stored);
-    Mixers::SetFactory({});
+    f.facilities.mixers = Mixers::CreateAlsaSource();
     QVERIFY(SetSinkVolume(12345));
     f.Open();
     QTRY_VERIFY2(SinkShowsLevel(level), qPrintable(Describe(SinkRecorder::SinkVolumes())));
@@ -167,7 +167,7 @@ void VolumeTest::firstStartLeavesTheSystemVolumeAndIsHeard() {
     RealEngineWindow f({.open = false}); // no settings file at all
     const TempProgramDir &dir = f.dir;
     const ScriptedDialogs &dialogs = f.dialogs;
-    Mixers::SetFactory({});
+    f.facilities.mixers = Mixers::CreateAlsaSource();
     QVERIFY(SetSinkVolume(QStringLiteral("70%")));
     const QList<int> atSeventy = SinkRecorder::SinkVolumes();
     QVERIFY(!atSeventy.isEmpty());
@@ -287,7 +287,7 @@ void VolumeTest::withoutSoundServerOrCardTheBoxShowsAndLabelAndFileFollow() {
     const TempProgramDir &dir = f.dir;
     const ScriptedDialogs &dialogs = f.dialogs;
     IniFile::Write(dir.file("Quenra.ini"), "Sound", "size", "30");
-    Mixers::SetFactory({});
+    f.facilities.mixers = Mixers::CreateAlsaSource();
     MainWindow &main = f.Open();
     QCOMPARE(dialogs.boxes.size(), 1); // at start-up
     QTest::mouseClick(main.按钮4, Qt::LeftButton);

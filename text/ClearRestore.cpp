@@ -15,7 +15,7 @@ template <typename Result> bool IsReady(const std::shared_future<Result> &result
 }
 } // namespace
 
-void OnClearClicked(QWidget *window, QPlainTextEdit &box) {
+void OnClearClicked(MessageBoxPresenter &boxes, QWidget *window, QPlainTextEdit &box) {
     // The text stays in the box until its backup is safely written; a long text takes a
     // while, and the window keeps answering meanwhile (but no one types into the text
     // that is about to go).
@@ -29,10 +29,10 @@ void OnClearClicked(QWidget *window, QPlainTextEdit &box) {
                               {}});
     box.setReadOnly(false);
     if (!stored.get()) {
-        MessageBoxes::Show(window,
-                           QStringLiteral("无法保存备份文件，内容未清空：\n%1")
-                               .arg(ProgramDirectory::TextBackupFile()),
-                           QString(), MessageBoxes::IconWarning);
+        boxes.Show(window,
+                   QStringLiteral("无法保存备份文件，内容未清空：\n%1")
+                       .arg(ProgramDirectory::TextBackupFile()),
+                   QString(), MessageBoxes::IconWarning);
         return;
     }
     // A text put in meanwhile (an import) is not the one backed up: it stays.

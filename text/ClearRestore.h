@@ -1,12 +1,13 @@
 #pragma once
 
+class MessageBoxPresenter;
 class QPlainTextEdit;
 class QWidget;
 
 // 按钮6: stores the content of the box as the text backup, then empties the box and
 // gives it the focus. When the backup cannot be written the text stays and a message
 // box says so: clearing without a backup would lose the text for good.
-void OnClearClicked(QWidget *window, QPlainTextEdit &box);
+void OnClearClicked(MessageBoxPresenter &boxes, QWidget *window, QPlainTextEdit &box);
 
 // 按钮7: replaces the content of the box with the text backup (empty when there is
 // none). The focus stays where it is.

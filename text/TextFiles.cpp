@@ -1,8 +1,7 @@
 #include "text/TextFiles.h"
 
 #include "platform/CodePage.h"
-#include "platform/FileDialogs.h"
-#include "platform/MessageBoxes.h"
+#include "platform/Facilities.h"
 #include "platform/ProductInfo.h"
 #include "text/TextContent.h"
 
@@ -136,10 +135,11 @@ QString DecodeCodePage(QByteArrayView bytes) {
     return text;
 }
 
-void ReportFileFailure(QWidget *window, const QString &what, const QFileDevice &file) {
-    MessageBoxes::Show(
-        window, QStringLiteral("%1\n%2\n\n%3").arg(what, file.fileName(), file.errorString()),
-        QString(), MessageBoxes::IconWarning);
+void ReportFileFailure(MessageBoxPresenter &boxes, QWidget *window, const QString &what,
+                       const QFileDevice &file) {
+    boxes.Show(window,
+               QStringLiteral("%1\n%2\n\n%3").arg(what, file.fileName(), file.errorString()),
+               QString(), MessageBoxes::IconWarning);
 }
 
 } // namespace
@@ -171,31 +171,36 @@ const QFile *ImportFileHandle() {
     return ImportSlot().get();
 }
 
-void OnImportClicked(QWidget *window, FileDialogUnit &dialog, QPlainTextEdit &box) {
-    if (!FileDialogs::Show(window, dialog))
+void OnImportClicked(Facilities &facilities, QWidget *window, FileDialogUnit &dialog,
+                     QPlainTextEdit &box) {
+    if (!facilities.fileDialogs->Show(window, dialog))
         return;
     std::unique_ptr<QFile> &slot = ImportSlot();
     slot.reset();
     auto file = std::make_unique<QFile>(dialog.fileName);
     if (!file->open(QIODevice::ReadOnly)) {
-        ReportFileFailure(window, QStringLiteral("无法打开文件，内容未导入："), *file);
+        ReportFileFailure(*facilities.messageBoxes, window,
+                          QStringLiteral("无法打开文件，内容未导入："), *file);
         return;
     }
     slot = std::move(file);
     const QByteArray bytes = slot->readAll();
     if (slot->error() != QFileDevice::NoError) {
-        ReportFileFailure(window, QStringLiteral("无法读取文件，内容未导入："), *slot);
+        ReportFileFailure(*facilities.messageBoxes, window,
+                          QStringLiteral("无法读取文件，内容未导入："), *slot);
         return;
     }
     box.setPlainText(DecodeTextFile(bytes));
 }
 
-void OnExportTextClicked(QWidget *window, FileDialogUnit &dialog, const QPlainTextEdit &box) {
-    if (!FileDialogs::Show(window, dialog))
+void OnExportTextClicked(Facilities &facilities, QWidget *window, FileDialogUnit &dialog,
+                         const QPlainTextEdit &box) {
+    if (!facilities.fileDialogs->Show(window, dialog))
         return;
     const QByteArray bytes = ExportedTextFile(ContentOf(box));
     QSaveFile file(dialog.fileName);
     if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
         return;
-    ReportFileFailure(window, QStringLiteral("无法保存文件，文本未导出："), file);
+    ReportFileFailure(*facilities.messageBoxes, window,
+                      QStringLiteral("无法保存文件，文本未导出："), file);
 }

@@ -7,6 +7,7 @@
 class QFile;
 class QPlainTextEdit;
 class QWidget;
+struct Facilities;
 struct FileDialogUnit;
 
 // The text a file's bytes hold. A byte-order mark (UTF-8, UTF-16 LE or BE) chooses its
@@ -26,9 +27,11 @@ const QFile *ImportFileHandle();
 // 按钮1: replaces the content of the box with the text of the file chosen in the
 // dialog. A file that cannot be opened or read leaves the box as it was and is named in
 // a message box.
-void OnImportClicked(QWidget *window, FileDialogUnit &dialog, QPlainTextEdit &box);
+void OnImportClicked(Facilities &facilities, QWidget *window, FileDialogUnit &dialog,
+                     QPlainTextEdit &box);
 
 // 按钮9: writes the content of the box, framed by header and footer, as the whole file
 // chosen in the dialog. The file is replaced atomically: a failed write leaves an
 // existing file whole and is reported in a message box.
-void OnExportTextClicked(QWidget *window, FileDialogUnit &dialog, const QPlainTextEdit &box);
+void OnExportTextClicked(Facilities &facilities, QWidget *window, FileDialogUnit &dialog,
+                         const QPlainTextEdit &box);

@@ -34,10 +34,14 @@ private:
 
 } // namespace
 
-RecordedMixers::RecordedMixers() {
-    Mixers::SetFactory([log = log] { return std::make_unique<RecordingMixer>(log); });
-}
+std::unique_ptr<MixerSource> RecordedMixers::MakeSource() const {
+    class RecordingSource final : public MixerSource {
+    public:
+        explicit RecordingSource(std::shared_ptr<RecordedMixers::Log> log) : log_(std::move(log)) {}
+        std::unique_ptr<Mixer> Create() override { return std::make_unique<RecordingMixer>(log_); }
 
-RecordedMixers::~RecordedMixers() {
-    Mixers::SetFactory({});
+    private:
+        std::shared_ptr<RecordedMixers::Log> log_;
+    };
+    return std::make_unique<RecordingSource>(log);
 }

@@ -7,7 +7,7 @@
 #include <memory>
 
 // Mixer components that record what the program asks of them instead of moving the
-// machine's volume. All components made while a RecordedMixers lives share its log.
+// machine's volume. All components its sources make share its log.
 class RecordedMixers {
 public:
     struct Log {
@@ -21,10 +21,12 @@ public:
         QStringList *timeline = nullptr;
     };
 
-    RecordedMixers();
-    ~RecordedMixers();
+    RecordedMixers() = default;
     RecordedMixers(const RecordedMixers &) = delete;
     RecordedMixers &operator=(const RecordedMixers &) = delete;
+
+    // Makes recording mixers that write into this log (and keep it alive).
+    std::unique_ptr<MixerSource> MakeSource() const;
 
     std::shared_ptr<Log> log = std::make_shared<Log>();
 };

@@ -1,25 +1,75 @@
 #include "support/ScriptedDialogs.h"
 
-ScriptedDialogs::ScriptedDialogs() {
-    MessageBoxes::SetPresenter(
-        [this](QWidget *, const QString &text, const QString &title, unsigned flags) {
-            boxes.append({text, title, flags});
-            if (!boxAnswers.isEmpty())
-                return boxAnswers.dequeue();
-            return (flags & 0x0F) == MessageBoxes::YesNo ? MessageBoxes::Answer::Yes
-                                                         : MessageBoxes::Answer::Ok;
-        });
-    FileDialogs::SetPresenter([this](QWidget *, const FileDialogUnit &unit) {
-        dialogs.append(unit);
-        const std::optional<QString> path =
-            fileAnswers.isEmpty() ? std::optional<QString>() : fileAnswers.dequeue();
-        const int filter = filterAnswers.isEmpty() ? 0 : filterAnswers.dequeue();
-        return path ? std::optional<FileDialogs::Choice>(FileDialogs::Choice(*path, filter))
-                    : std::nullopt;
-    });
-}
+namespace {
 
-ScriptedDialogs::~ScriptedDialogs() {
-    MessageBoxes::SetPresenter({});
-    FileDialogs::SetPresenter({});
+class ScriptedBoxes final : public MessageBoxPresenter {
+public:
+    explicit ScriptedBoxes(ScriptedDialogs &script) : script_(script) {}
+    MessageBoxes::Answer Show(QWidget *, const QString &text, const QString &title,
+                              unsigned flags) override {
+        script_.boxes.append({text, title, flags});
+        if (!script_.boxAnswers.isEmpty())
+            return script_.boxAnswers.dequeue();
+        return (flags & 0x0F) == MessageBoxes::YesNo ? MessageBoxes::Answer::Yes
+                                                     : MessageBoxes::Answer::Ok;
+    }
+
+private:
+    ScriptedDialogs &script_;
+};
+
+class ScriptedFileDialogs final : public FileDialogPresenter {
+public:
+    explicit ScriptedFileDialogs(ScriptedDialogs &script) : script_(script) {}
+    std::optional<FileDialogs::Choice> Present(QWidget *, const FileDialogUnit &unit) override {
+        script_.dialogs.append(unit);
+        std::optional<QString> path;
+        if (script_.fileAnswerer)
+            path = script_.fileAnswerer(unit);
+        else if (!script_.fileAnswers.isEmpty())
+            path = script_.fileAnswers.dequeue();
+        const int filter = script_.filterAnswers.isEmpty() ? 0 : script_.filterAnswers.dequeue();
+        if (!path)
+            return std::nullopt;
+        return FileDialogs::Choice(*path, filter);
+    }
+
+private:
+    ScriptedDialogs &script_;
+};
+
+class RecordingBrowser final : public WebBrowser {
+public:
+    explicit RecordingBrowser(QStringList &requests) : requests_(requests) {}
+    bool Open(const QUrl &address) override {
+        requests_ << QStringLiteral("open ") + address.toString();
+        return true;
+    }
+
+private:
+    QStringList &requests_;
+};
+
+class RecordingDrive final : public CdDrive {
+public:
+    explicit RecordingDrive(QStringList &requests) : requests_(requests) {}
+    void Request(CdTray::Action action) override {
+        requests_ << (action == CdTray::Action::Eject ? QStringLiteral("eject")
+                                                      : QStringLiteral("close"));
+    }
+
+private:
+    QStringList &requests_;
+};
+
+} // namespace
+
+Facilities ScriptedDialogs::MakeFacilities(const RecordedMixers &mixers) {
+    Facilities facilities;
+    facilities.messageBoxes = std::make_unique<ScriptedBoxes>(*this);
+    facilities.fileDialogs = std::make_unique<ScriptedFileDialogs>(*this);
+    facilities.browser = std::make_unique<RecordingBrowser>(requests);
+    facilities.cdDrive = std::make_unique<RecordingDrive>(requests);
+    facilities.mixers = mixers.MakeSource();
+    return facilities;
 }

@@ -1,17 +1,19 @@
 #pragma once
 
-#include "platform/FileDialogs.h"
-#include "platform/MessageBoxes.h"
+#include "platform/Facilities.h"
+#include "support/RecordingMixer.h"
 
 #include <QList>
 #include <QQueue>
 #include <QString>
+#include <QStringList>
 
+#include <functional>
 #include <optional>
 
-// Takes the place of the real message boxes and file dialogs for as long as it lives:
-// records every box and dialog shown and answers from a script (OK / Yes by default,
-// a cancelled file dialog when no path is scripted).
+// Stands in for the message boxes and file dialogs of the windows made over its
+// facilities (Facilities()): records every box and dialog shown and answers from a script
+// (OK / Yes by default, a cancelled file dialog when no path is scripted).
 class ScriptedDialogs {
 public:
     struct ShownBox {
@@ -20,13 +22,19 @@ public:
         unsigned flags;
     };
 
-    ScriptedDialogs();
-    ~ScriptedDialogs();
+    // A set of facilities whose boxes and dialogs are this script's, whose browser and CD
+    // drive only note what they were asked in `requests` ("eject", "close", "open <address>"),
+    // and whose mixers are `mixers`' recording ones. The script must outlive the set.
+    Facilities MakeFacilities(const RecordedMixers &mixers);
 
     QQueue<MessageBoxes::Answer> boxAnswers;
     QQueue<std::optional<QString>> fileAnswers;
     // The filter chosen with each confirmed file answer; the first one when none is scripted.
     QQueue<int> filterAnswers;
+    // When set, answers file dialogs in place of fileAnswers (a test doing something at the
+    // moment the user picks a file).
+    std::function<std::optional<QString>(const FileDialogUnit &unit)> fileAnswerer;
     QList<ShownBox> boxes;
     QList<FileDialogUnit> dialogs;
+    QStringList requests;
 };

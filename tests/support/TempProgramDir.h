@@ -6,10 +6,9 @@
 #include <QDir>
 #include <QTemporaryDir>
 
-// A fresh program directory (with its encounter/ folder) for as long as it lives.
-// Windows made meanwhile get recording mixers, so a test never moves the machine's
-// volume (the main window applies the stored one at start-up); a test of the real
-// mixer calls Mixers::SetFactory({}) after making it.
+// A fresh program directory (with its encounter/ folder) for as long as it lives, and
+// recording mixers for the windows made over it, so a test never moves the machine's volume
+// (the main window applies the stored one at start-up).
 class TempProgramDir {
 public:
     explicit TempProgramDir(bool withEncounter = true) {

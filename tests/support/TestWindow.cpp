@@ -22,7 +22,7 @@ void MainWindowFixture::Begin(SpeechSynth &speech) {
 
 MainWindow &MainWindowFixture::Open() {
     Discard();
-    window = new MainWindow(*speech_);
+    window = new MainWindow(*speech_, facilities);
     if (setup_.deleteOnClose)
         window->setAttribute(Qt::WA_DeleteOnClose);
     if (setup_.show) {

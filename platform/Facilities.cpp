@@ -1,0 +1,11 @@
+#include "platform/Facilities.h"
+
+Facilities MachineFacilities() {
+    Facilities facilities;
+    facilities.messageBoxes = MessageBoxes::CreateQtBoxes();
+    facilities.fileDialogs = FileDialogs::CreateQtDialogs();
+    facilities.browser = Browser::CreateDesktopBrowser();
+    facilities.cdDrive = CdTray::CreateMachineDrive();
+    facilities.mixers = Mixers::CreateAlsaSource();
+    return facilities;
+}
