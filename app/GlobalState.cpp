@@ -11,7 +11,8 @@ GlobalState &Globals() {
 }
 
 void InitGlobalState() {
-    Globals().SpeechObject = SpeechSynth::Create();
+    if (!Globals().SpeechObject)
+        Globals().SpeechObject = SpeechSynth::Create();
 }
 
 void ReleaseGlobalState() {

@@ -11,7 +11,7 @@ struct GlobalState {
 
 GlobalState &Globals();
 
-// Creates the run's values before any window exists.
+// Creates the run's values before any window exists; values already made stay.
 void InitGlobalState();
 // Releases them once the main window is gone.
 void ReleaseGlobalState();

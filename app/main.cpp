@@ -1,3 +1,4 @@
+#include "app/GlobalState.h"
 #include "app/ProgramIdentity.h"
 #include "app/ProgramRun.h"
 #include "app/RemoteCommand.h"
@@ -11,9 +12,14 @@
 int main(int argc, char *argv[]) {
     FontWarmUp fonts;
     QApplication application(argc, argv);
-    fonts.Finish();
     SetProgramIdentity();
     const RemoteRequest request = ParseCommandLine(application.arguments());
+    // A plain start makes its speech engine now: eSpeak loads its data on the engine's thread
+    // while the fonts and the translations are being prepared, instead of keeping the window
+    // waiting for its voice list.
+    if (request == RemoteRequest::None)
+        InitGlobalState();
+    fonts.Finish();
     switch (request) {
     case RemoteRequest::None:
         break;

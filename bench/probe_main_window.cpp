@@ -1,7 +1,9 @@
 // Start-up of the real program, up to its main window first exposed on screen (fading
 // in or not): the entry's own steps, then "mapped" and an immediate exit.
 #include "ExposeReporter.h"
+#include "app/GlobalState.h"
 #include "app/MainWindow.h"
+#include "app/ProgramIdentity.h"
 #include "app/ProgramRun.h"
 #include "app/Translations.h"
 #include "platform/FontWarmUp.h"
@@ -12,6 +14,8 @@
 int main(int argc, char *argv[]) {
     FontWarmUp fonts;
     QApplication application(argc, argv);
+    SetProgramIdentity();
+    InitGlobalState();
     fonts.Finish();
     InstallChineseTranslations(application);
     ExposeReporter reporter;
