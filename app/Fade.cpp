@@ -1,11 +1,10 @@
 #include "app/Fade.h"
 
-#include "app/MainWindow.h"
 #include "platform/WindowEffects.h"
-#include "speech/SpeechSynth.h"
 
 #include <QPointer>
 #include <QTimer>
+#include <QWidget>
 
 int FadeAlpha = 0;
 
@@ -28,40 +27,42 @@ void SetTimerPeriod(QTimer *timer, int milliseconds) {
 
 } // namespace
 
-void StartFadeIn(MainWindow &window) {
-    WindowEffects::SetWindowOpacity(&window, 0);
-    SetTimerPeriod(window.时钟1, TickMilliseconds);
+void StartFadeIn(FadingWindow &window) {
+    WindowEffects::SetWindowOpacity(&window.FadedWidget(), 0);
+    SetTimerPeriod(&window.FadeInTimer(), TickMilliseconds);
     FadeAlpha = 0;
 }
 
-void FadeInTick(MainWindow &window) {
+void FadeInTick(FadingWindow &window) {
     if (FadeAlpha >= FullOpacity) {
-        SetTimerPeriod(window.时钟1, 0);
+        SetTimerPeriod(&window.FadeInTimer(), 0);
         return;
     }
     FadeAlpha += FadeStep;
-    WindowEffects::SetWindowOpacity(&window, FadeAlpha);
+    WindowEffects::SetWindowOpacity(&window.FadedWidget(), FadeAlpha);
 }
 
-void FadeOutTick(MainWindow &window) {
+void FadeOutTick(FadingWindow &window) {
     // Once transparent the timer keeps ticking without effect until the window is gone.
     if (FadeAlpha > 0) {
         FadeAlpha -= FadeStep;
-        WindowEffects::SetWindowOpacity(&window, FadeAlpha);
+        WindowEffects::SetWindowOpacity(&window.FadedWidget(), FadeAlpha);
     }
 }
 
-bool OnMainWindowCloseRequest(MainWindow &window) {
+bool OnMainWindowCloseRequest(FadingWindow &window) {
     // A second request during the wait would destroy the window twice.
     if (window.IsClosing())
         return false;
     window.MarkClosing();
-    window.Speech().Stop();
+    window.StopSpeech();
     FadeAlpha = FullOpacity;
-    SetTimerPeriod(window.时钟2, TickMilliseconds);
-    QPointer<MainWindow> guard(&window);
+    SetTimerPeriod(&window.FadeOutTimer(), TickMilliseconds);
+    // Events handled during the wait may delete the window; then there is nothing left to
+    // destroy.
+    QPointer<QWidget> guard(&window.FadedWidget());
     WindowEffects::WaitDispatching(CloseWaitMilliseconds);
     if (guard)
-        guard->Destroy();
+        window.Destroy();
     return true;
 }

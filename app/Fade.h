@@ -1,15 +1,36 @@
 #pragma once
 
-class MainWindow;
+class QTimer;
+class QWidget;
 
 // The main window's opacity level during a fade: 0 invisible, 255 opaque.
 extern int FadeAlpha;
 
+// What the fade and the close sequence ask of a window; the window keeps its timers, its
+// speech and its closing state, and the fade needs no more of it than this.
+class FadingWindow {
+public:
+    // The top-level widget whose opacity changes.
+    virtual QWidget &FadedWidget() = 0;
+    // Tick the fade-in and the fade-out; a fade stops its timer once it is done with it.
+    virtual QTimer &FadeInTimer() = 0;
+    virtual QTimer &FadeOutTimer() = 0;
+    // Once marked, further close requests are ignored.
+    virtual bool IsClosing() const = 0;
+    virtual void MarkClosing() = 0;
+    virtual void StopSpeech() = 0;
+    // Closes the window for good (deleting it when WA_DeleteOnClose is set).
+    virtual void Destroy() = 0;
+
+protected:
+    ~FadingWindow() = default;
+};
+
 // Makes the window transparent and starts raising its opacity, 2 levels every 10 ms.
-void StartFadeIn(MainWindow &window);
-void FadeInTick(MainWindow &window);
-void FadeOutTick(MainWindow &window);
+void StartFadeIn(FadingWindow &window);
+void FadeInTick(FadingWindow &window);
+void FadeOutTick(FadingWindow &window);
 
 // Stops any speech, fades the window out for 1980 ms while it keeps answering, then
 // destroys it. Returns false (and does nothing) when a close is already under way.
-bool OnMainWindowCloseRequest(MainWindow &window);
+bool OnMainWindowCloseRequest(FadingWindow &window);

@@ -1,6 +1,5 @@
 #include "app/MainWindow.h"
 
-#include "app/Fade.h"
 #include "app/MainWindowInit.h"
 #include "layout/ExtraPanel.h"
 #include "platform/CompactButton.h"
@@ -274,6 +273,10 @@ void MainWindow::closeEvent(QCloseEvent *event) {
     if (!destroying_)
         OnMainWindowCloseRequest(*this);
     event->setAccepted(destroying_);
+}
+
+void MainWindow::StopSpeech() {
+    speech_.Stop();
 }
 
 void MainWindow::Destroy() {

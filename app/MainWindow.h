@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/Fade.h"
 #include "layout/MainLayout.h"
 #include "layout/WindowFraming.h"
 #include "platform/FileDialogs.h"
@@ -23,7 +24,7 @@ class UserReadingsWatch;
 
 // The main window: declares its controls under their unit names (also their
 // objectName) and wires their events to the handlers of each subsystem.
-class MainWindow : public QWidget {
+class MainWindow : public QWidget, public FadingWindow {
     Q_OBJECT
 public:
     MainWindow(SpeechSynth &speech, Facilities &facilities, QWidget *parent = nullptr);
@@ -36,9 +37,9 @@ public:
 
     // The close sequence: once marked, further close requests are ignored; Destroy()
     // finally closes the window for good (deleting it when WA_DeleteOnClose is set).
-    bool IsClosing() const { return closing_; }
-    void MarkClosing() { closing_ = true; }
-    void Destroy();
+    bool IsClosing() const override { return closing_; }
+    void MarkClosing() override { closing_ = true; }
+    void Destroy() override;
 
     QPlainTextEdit *文本;
     QLabel *标签1;
@@ -78,6 +79,11 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    QWidget &FadedWidget() override { return *this; }
+    QTimer &FadeInTimer() override { return *时钟1; }
+    QTimer &FadeOutTimer() override { return *时钟2; }
+    void StopSpeech() override;
+
     void DeclareControls();
     void WireEvents();
 

@@ -9,6 +9,7 @@
 #include "BenchReport.h"
 #include "speech/EspeakSynth.h"
 #include "speech/RateScale.h"
+#include "support/EngineVoices.h"
 #include "support/SoundFile.h"
 
 #include <QCoreApplication>
@@ -113,7 +114,11 @@ int main(int argc, char **argv) {
     std::printf("%d cores\n", cores);
     // About a quarter of an hour of speech.
     const QString text = TextOfSize(12 * 1024);
-    QByteArray voice;
+    // eSpeak's own tool speaks with the voice an engine starts with, the first of the list.
+    const QList<VoiceChoice> choices = VoiceChoicesOfThisMachine();
+    if (choices.isEmpty())
+        return 1;
+    const QByteArray voice = choices.first().engineVoice;
 
     // (a) WAV against eSpeak's own tool, and (b) MP3 against our one-process render. The
     // contenders take turns, so a passing disturbance of the machine favours neither.
@@ -130,7 +135,6 @@ int main(int argc, char **argv) {
             EspeakSynth engine;
             if (!engine.Prepare())
                 return 1;
-            voice = engine.VoiceChoices().first().engineVoice;
             wavOurs = std::max(
                 wavOurs,
                 ExportSpeed(engine, text,

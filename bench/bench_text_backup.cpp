@@ -61,7 +61,8 @@ void SaveAndLoadTextBackup(benchmark::State &state) {
     while (text.size() < state.range(0))
         text.append(sample);
     for (auto _ : state) {
-        if (!SaveTextBackup(text) || LoadTextBackup().size() != text.size()) {
+        if (!SaveTextBackupInBackground(text).get() ||
+            LoadTextBackupInBackground().get().size() != text.size()) {
             state.SkipWithError("the backup did not round-trip");
             break;
         }

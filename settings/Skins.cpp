@@ -59,8 +59,3 @@ void SelectStoredSkin(const QString &stored) {
     if (stored.isEmpty())
         SelectSkin(0);
 }
-
-void RestoreStoredSkin() {
-    SelectStoredSkin(ReadStoredSkinNumber());
-    AttachCurrentSkin();
-}

@@ -26,6 +26,3 @@ QString ReadStoredSkinNumber();
 // ... and the selection it makes: exactly "0" to "32" select that skin, the empty text
 // selects skin 0, and any other text ("05", "+5", "-1", "33") selects nothing.
 void SelectStoredSkin(const QString &stored);
-
-// Reads, selects and attaches the stored skin.
-void RestoreStoredSkin();

@@ -101,7 +101,8 @@ struct EspeakSynth::Command {
     std::shared_ptr<std::promise<QString>> reply;
 };
 
-EspeakSynth::EspeakSynth(RenderHelpers helpers) : renderHelpers_(std::move(helpers)) {
+EspeakSynth::EspeakSynth(RenderHelpers helpers, qint64 wavDataLimit)
+    : renderHelpers_(std::move(helpers)), wavDataLimit_(wavDataLimit) {
     // Started here, not in the initialiser list, so that it finds every member constructed.
     // eSpeak loads its data on the worker meanwhile, which keeps the program's start quick.
     worker_ = std::thread([this] { Run(); });
@@ -193,10 +194,6 @@ void EspeakSynth::Pause() {
 
 void EspeakSynth::Resume() {
     paused_ = false;
-}
-
-void EspeakSynth::SetWavDataLimit(qint64 bytes) {
-    wavDataLimit_ = bytes;
 }
 
 void EspeakSynth::SetUserReadings(std::shared_ptr<const UserReadings> list) {
@@ -477,7 +474,7 @@ void EspeakSynth::Render(const QString &text, const SoundFileRequest &request, R
             job.Finish(Outcome::Cancelled);
             return;
         }
-        SoundFileSink file(request.path, request.format, request.tags, wavDataLimit_.load());
+        SoundFileSink file(request.path, request.format, request.tags, wavDataLimit_);
         if (!file.Open(sampleRate_, container)) {
             job.Finish(Outcome::WriteFailed);
             return;

@@ -31,8 +31,11 @@ class RenderJob;
 class EspeakSynth final : public SpeechSynth {
 public:
     // Long file renderings are shared out among `helpers`; without any they stay in this
-    // process.
-    explicit EspeakSynth(RenderHelpers helpers = RenderHelpers::BesideProgram());
+    // process. Sound data above `wavDataLimit` bytes makes a rendered file RF64 instead of a
+    // plain WAV: the WAV format's own limit unless given (a lower one makes the switch
+    // affordable to try).
+    explicit EspeakSynth(RenderHelpers helpers = RenderHelpers::BesideProgram(),
+                         qint64 wavDataLimit = SoundFileSink::WavDataLimit);
     ~EspeakSynth() override;
 
     bool Prepare() override;
@@ -57,16 +60,11 @@ public:
     QString PhonemesOf(const QString &text);
     // The eSpeak voice in force, as "identifier" or "identifier+variant".
     QString CurrentEngineVoice();
-    // The voice list with the eSpeak voice behind each name.
-    QList<VoiceChoice> VoiceChoices();
     // True from Speak until the reading has played out (or was stopped) and the sound device
     // is closed again.
     bool IsSpeaking() const;
     // When the latest Speak first handed samples to the sound device; empty before that.
     std::optional<std::chrono::steady_clock::time_point> FirstAudioTime() const;
-    // Sound data above this many bytes makes a rendered file RF64 instead of a plain WAV.
-    // The WAV format's own limit unless changed (which only a test of RF64 has reason to do).
-    void SetWavDataLimit(qint64 bytes);
 
 private:
     struct Command;
@@ -75,6 +73,8 @@ private:
     // Ends the reading or rendering in progress, a paused one too; the new reading number.
     quint64 EndWhatIsGoingOn();
     void WaitReady() const;
+    // The voice list with the eSpeak voice behind each name.
+    QList<VoiceChoice> VoiceChoices();
     QString Ask(int kind, const QString &text);
 
     // Worker side.
@@ -95,6 +95,7 @@ private:
     void FinishAbandoned(Command &command);
 
     RenderHelpers renderHelpers_;
+    const qint64 wavDataLimit_;
     std::thread worker_;
     std::mutex mutex_;
     std::condition_variable wake_;
@@ -116,7 +117,6 @@ private:
     std::atomic<quint64> lastSpeak_{0};
     std::atomic<quint64> speakDone_{0};
     std::atomic<qint64> firstAudioNs_{0};
-    std::atomic<qint64> wavDataLimit_{SoundFileSink::WavDataLimit};
 
     std::mutex userReadingsMutex_;
     std::shared_ptr<const UserReadings> userReadings_ = std::make_shared<UserReadings>();

@@ -18,6 +18,7 @@
 #include "support/SoundFile.h"
 #include "support/TestFiles.h"
 #include "support/TestWindow.h"
+#include "support/TextBackupWait.h"
 #include "text/TextBackup.h"
 #include "text/TextFiles.h"
 
@@ -518,7 +519,7 @@ void FaultsTest::damagedAndHugeSettingsAndBackupFiles() {
     QVERIFY(work.dialogs.boxes.isEmpty());
 
     timer.restart();
-    const qint64 loadedSize = LoadTextBackup().size();
+    const qint64 loadedSize = LoadTextBackupAndWait().size();
     const qint64 loadMs = timer.elapsed();
     QCOMPARE(loadedSize, restored.size());
     timer.restart();
@@ -547,7 +548,7 @@ void FaultsTest::damagedAndHugeSettingsAndBackupFiles() {
     work.ClickOnPanel(window.按钮6);
     const qint64 clearMs = timer.elapsed();
     QCOMPARE(work.Content(), QString());
-    QCOMPARE(LoadTextBackup(), text);
+    QCOMPARE(LoadTextBackupAndWait(), text);
     QCOMPARE(QFileInfo::exists(backupFile + ".bak"), backupAside);
     if (backupAside)
         QCOMPARE(ReadBytes(backupFile + ".bak"), backup);

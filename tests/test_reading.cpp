@@ -9,6 +9,7 @@
 #include "speech/SpeechExport.h"
 #include "support/TestFiles.h"
 #include "support/TestWindow.h"
+#include "support/TextBackupWait.h"
 #include "text/TextBackup.h"
 
 #include <QComboBox>
@@ -98,7 +99,7 @@ void ReadingTest::readingSpeaksTheFramedContentAndStoresTheBackup() {
     QCOMPARE(f.Status(), Reading);
     QVERIFY(!f.window->朗读->isEnabled());
     QVERIFY(f.window->停止->isEnabled());
-    QCOMPARE(LoadTextBackup(), content);
+    QCOMPARE(LoadTextBackupAndWait(), content);
     QVERIFY(f.dialogs.boxes.isEmpty());
 }
 
@@ -111,13 +112,13 @@ void ReadingTest::backupsOfReadingsLandInOrderWithOtherStores() {
     f.click(f.window->停止);
     f.window->文本->setPlainText(QStringLiteral("第二段"));
     f.click(f.window->朗读);
-    QCOMPARE(LoadTextBackup(), QStringLiteral("第二段"));
+    QCOMPARE(LoadTextBackupAndWait(), QStringLiteral("第二段"));
     // A store that must report its outcome comes after the ones in the background.
     f.click(f.window->停止);
     f.window->文本->setPlainText(novel);
     f.click(f.window->朗读);
-    QVERIFY(SaveTextBackup(QStringLiteral("清空前")));
-    QCOMPARE(LoadTextBackup(), QStringLiteral("清空前"));
+    QVERIFY(SaveTextBackupAndWait(QStringLiteral("清空前")));
+    QCOMPARE(LoadTextBackupAndWait(), QStringLiteral("清空前"));
 }
 
 void ReadingTest::backupStoresTypedLineBreaksAsCrLf() {
@@ -166,7 +167,7 @@ void ReadingTest::nothingIsReadWithoutATextOrAVoice() {
     QFETCH(QString, title);
     QFETCH(QString, backup);
     Fixture f(voices);
-    QVERIFY(SaveTextBackup(QStringLiteral("旧的备份")));
+    QVERIFY(SaveTextBackupAndWait(QStringLiteral("旧的备份")));
     f.window->文本->setPlainText(content);
     const QString before = f.Status();
     f.click(f.window->朗读);
@@ -181,7 +182,7 @@ void ReadingTest::nothingIsReadWithoutATextOrAVoice() {
     QVERIFY(!f.window->停止->isEnabled());
     QCOMPARE(f.Status(), before);
     QVERIFY(QFile::exists(ProgramDirectory::TextBackupFile()));
-    QCOMPARE(LoadTextBackup(), backup);
+    QCOMPARE(LoadTextBackupAndWait(), backup);
 }
 
 void ReadingTest::stopEndsTheReading() {
@@ -426,7 +427,7 @@ void ReadingTest::exportRendersTheBareContent() {
     const QString path = f.dir.file(QStringLiteral("声音.wav"));
     f.dialogs.fileAnswers << path;
     f.window->文本->setPlainText(QStringLiteral("导出😀的文字"));
-    QVERIFY(SaveTextBackup(QStringLiteral("备份")));
+    QVERIFY(SaveTextBackupAndWait(QStringLiteral("备份")));
     const QString statusBefore = f.Status();
     f.click(f.window->导出);
 
@@ -446,7 +447,7 @@ void ReadingTest::exportRendersTheBareContent() {
     // Nothing else: no message, no status, no backup.
     QCOMPARE(f.dialogs.boxes.size(), 1);
     QCOMPARE(f.Status(), statusBefore);
-    QCOMPARE(LoadTextBackup(), QStringLiteral("备份"));
+    QCOMPARE(LoadTextBackupAndWait(), QStringLiteral("备份"));
 
     // The empty text is rendered too.
     f.window->文本->clear();

@@ -6,6 +6,7 @@
 #include "speech/ReadAloud.h"
 #include "speech/ReadingHighlight.h"
 #include "support/TestWindow.h"
+#include "support/TextBackupWait.h"
 #include "text/TextBackup.h"
 
 #include <QAction>
@@ -252,7 +253,7 @@ void ReadingFollowTest::readFromTheCursorAndTheSelection() {
     QCOMPARE(f.speech.lastSpoken, OpeningSentence + Story.mid(5) + ClosingSentence);
     QCOMPARE(f.Status(), Reading);
     QVERIFY(!f.idle());
-    QCOMPARE(LoadTextBackup(), Story);
+    QCOMPARE(LoadTextBackupAndWait(), Story);
     // Positions count from the part read: its first sentence is the box's second.
     f.speech.HearSentence(OpeningSentence.size(), OpeningSentence.size() + 5);
     QCoreApplication::processEvents();
@@ -369,7 +370,7 @@ void ReadingFollowTest::aTextFromOutsideIsReadWithoutTouchingTheBox() {
     f.setText(Story);
     f.click(f.window->朗读);
     f.click(f.window->停止);
-    QCOMPARE(LoadTextBackup(), Story);
+    QCOMPARE(LoadTextBackupAndWait(), Story);
     const QString outside = QStringLiteral("别的程序里选中的一句话。");
     OnOutsideTextRequested(f.window->Reading(), f.speech, outside);
     QCOMPARE(f.speech.lastSpoken, OpeningSentence + outside + ClosingSentence);
@@ -382,7 +383,7 @@ void ReadingFollowTest::aTextFromOutsideIsReadWithoutTouchingTheBox() {
     QVERIFY(!f.marked());
     QCOMPARE(f.window->文本->toPlainText(), Story);
     f.window->文本->setPlainText(QStringLiteral("改过的内容"));
-    QCOMPARE(LoadTextBackup(), Story);
+    QCOMPARE(LoadTextBackupAndWait(), Story);
     f.click(f.window->暂停);
     QCOMPARE(ReadingStateName(f.window->Reading()), QStringLiteral("paused"));
     f.speech.EndReading();

@@ -13,6 +13,7 @@
 #include "support/SinkRecorder.h"
 #include "support/SoundFile.h"
 #include "support/TestWindow.h"
+#include "support/TextBackupWait.h"
 #include "text/TextBackup.h"
 
 #include <QApplication>
@@ -147,7 +148,7 @@ void ScenarioTest::newUserSession() {
     recorder.Stop();
     QVERIFY(recorder.EndOfSound(atStop) - atStop < SinkRecorder::Rate / 5);
     QCOMPARE(window->标签1->text(), QStringLiteral("朗读已终止！"));
-    QCOMPARE(LoadTextBackup(), Typed.repeated(6));
+    QCOMPARE(LoadTextBackupAndWait(), Typed.repeated(6));
 
     // Export a WAV.
     const QString wav = session.dir.file(QStringLiteral("春天.wav"));

@@ -6,6 +6,7 @@
 #include "speech/SentenceSplitter.h"
 #include "speech/VoiceCatalogue.h"
 #include "support/ChildProcess.h"
+#include "support/EngineVoices.h"
 #include "support/SinkRecorder.h"
 #include "support/SoundFile.h"
 #include "support/TestFiles.h"
@@ -265,6 +266,7 @@ void SpeechEngineTest::voiceCatalogueOrderAndNames() {
 // ---- the real engine ----
 
 void SpeechEngineTest::voiceListOfTheRealEngine() {
+    const QList<VoiceChoice> choices = VoiceChoicesOfThisMachine();
     auto engine = NewEngine();
     QVERIFY(engine->Prepare());
     const QStringList names = engine->ListVoices();
@@ -278,7 +280,6 @@ void SpeechEngineTest::voiceListOfTheRealEngine() {
         return name.startsWith(QStringLiteral("英语"));
     }));
 
-    const QList<VoiceChoice> choices = engine->VoiceChoices();
     QCOMPARE(choices.size(), names.size());
     for (const VoiceChoice &choice : choices) {
         const QByteArray voice = choice.engineVoice.split('+').first();
@@ -294,8 +295,8 @@ void SpeechEngineTest::voiceListOfTheRealEngine() {
 }
 
 void SpeechEngineTest::everyListedVoiceCanBeSelected() {
+    const QList<VoiceChoice> choices = VoiceChoicesOfThisMachine();
     auto engine = NewEngine();
-    const QList<VoiceChoice> choices = engine->VoiceChoices();
     QVERIFY(!choices.isEmpty());
     // From the last to the first, so that every step is a change of voice.
     for (auto it = choices.crbegin(); it != choices.crend(); ++it) {
@@ -448,11 +449,13 @@ void SpeechEngineTest::outgrownWavBecomesRf64() {
     QVERIFY(engine->SpeakToFile(0, Sentence, dir.filePath("plain.wav")));
     const SoundFile plain = ReadSoundSamples(dir.filePath("plain.wav"));
     QCOMPARE(plain.format, SF_FORMAT_WAV | SF_FORMAT_PCM_16);
+    // eSpeak goes to one engine at a time.
+    engine.reset();
 
     // A plain WAV's 4 GiB are a day of speech; a lower limit makes the switch affordable.
     const qint64 limit = 64 * 1024;
     QVERIFY(qint64(plain.samples.size()) * 2 > limit);
-    engine->SetWavDataLimit(limit);
+    engine = std::make_unique<EspeakSynth>(RenderHelpers::BesideProgram(), limit);
     QVERIFY(engine->SpeakToFile(0, QStringLiteral("你好。"), dir.filePath("short.wav")));
     QCOMPARE(ReadSoundSamples(dir.filePath("short.wav")).format, SF_FORMAT_WAV | SF_FORMAT_PCM_16);
 

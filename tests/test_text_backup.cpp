@@ -5,6 +5,7 @@
 #include "platform/IniFile.h"
 #include "platform/ProgramDirectory.h"
 #include "support/TestFiles.h"
+#include "support/TextBackupWait.h"
 #include "text/TextBackup.h"
 
 #include <QDir>
@@ -145,9 +146,9 @@ private Q_SLOTS:
     void savesAndLoads() {
         QFETCH(QString, text);
         QFETCH(QString, line);
-        QVERIFY(SaveTextBackup(text));
+        QVERIFY(SaveTextBackupAndWait(text));
         QCOMPARE(ReadBytes(ProgramDirectory::TextBackupFile()), "[LOVE]\n" + line.toUtf8() + "\n");
-        QCOMPARE(LoadTextBackup(), text);
+        QCOMPARE(LoadTextBackupAndWait(), text);
     }
 
     void loadsHandEditedFile_data() {
@@ -170,18 +171,18 @@ private Q_SLOTS:
         QFETCH(QByteArray, content);
         QFETCH(QString, text);
         WriteBytes(ProgramDirectory::TextBackupFile(), content);
-        QCOMPARE(LoadTextBackup(), text);
+        QCOMPARE(LoadTextBackupAndWait(), text);
     }
 
     void loadsNothingOnFreshInstall() {
         QVERIFY(!QFileInfo::exists(ProgramDirectory::TextBackupFile()));
-        QCOMPARE(LoadTextBackup(), QString());
+        QCOMPARE(LoadTextBackupAndWait(), QString());
     }
 
     void eachSaveReplacesTheLast() {
-        QVERIFY(SaveTextBackup(QStringLiteral("first")));
-        QVERIFY(SaveTextBackup(QStringLiteral("second")));
-        QCOMPARE(LoadTextBackup(), QStringLiteral("second"));
+        QVERIFY(SaveTextBackupAndWait(QStringLiteral("first")));
+        QVERIFY(SaveTextBackupAndWait(QStringLiteral("second")));
+        QCOMPARE(LoadTextBackupAndWait(), QStringLiteral("second"));
         const QByteArray content = ReadBytes(ProgramDirectory::TextBackupFile());
         QCOMPARE(content.count("qvt="), 1);
         QCOMPARE(Entries(dir_->filePath(QStringLiteral("encounter"))), QStringList{"qvt.ini"});
@@ -190,11 +191,11 @@ private Q_SLOTS:
     void longChineseTextRoundTrips() {
         const QString text = CommonChineseText();
         QCOMPARE(text.size(), 10'000);
-        QVERIFY(SaveTextBackup(text));
+        QVERIFY(SaveTextBackupAndWait(text));
         const QString value = IniFile::Read(ProgramDirectory::TextBackupFile(),
                                             QStringLiteral("LOVE"), QStringLiteral("qvt"));
         QCOMPARE(value.size(), 79'999);
-        QCOMPARE(LoadTextBackup(), text);
+        QCOMPARE(LoadTextBackupAndWait(), text);
     }
 
     void tenMegabyteTextRoundTrips() {
@@ -213,9 +214,9 @@ private Q_SLOTS:
         QVERIFY(CodePage::Encode(text).size() >= 10'000'000);
         QElapsedTimer timer;
         timer.start();
-        QVERIFY(SaveTextBackup(text));
+        QVERIFY(SaveTextBackupAndWait(text));
         const qint64 saved = timer.restart();
-        QCOMPARE(LoadTextBackup(), text);
+        QCOMPARE(LoadTextBackupAndWait(), text);
         qInfo("%lld characters: saved in %lld ms, loaded in %lld ms", qint64(text.size()), saved,
               timer.elapsed());
     }
@@ -224,17 +225,17 @@ private Q_SLOTS:
         QTemporaryDir bare;
         QVERIFY(bare.isValid());
         ProgramDirectory::Override(bare.path());
-        QVERIFY(!SaveTextBackup(QStringLiteral("abc")));
+        QVERIFY(!SaveTextBackupAndWait(QStringLiteral("abc")));
         QCOMPARE(Entries(bare.path()), QStringList());
-        QCOMPARE(LoadTextBackup(), QString());
+        QCOMPARE(LoadTextBackupAndWait(), QString());
     }
 
     void unwritableBackupFileIsLeftAlone() {
         const QString backup = ProgramDirectory::TextBackupFile();
         QVERIFY(QDir().mkdir(backup));
-        QVERIFY(!SaveTextBackup(QStringLiteral("abc")));
+        QVERIFY(!SaveTextBackupAndWait(QStringLiteral("abc")));
         QVERIFY(QFileInfo(backup).isDir());
-        QCOMPARE(LoadTextBackup(), QString());
+        QCOMPARE(LoadTextBackupAndWait(), QString());
         QCOMPARE(Entries(dir_->filePath(QStringLiteral("encounter"))), QStringList{"qvt.ini"});
 
         // encounter itself a regular file: the backup would lie beneath a file.
@@ -242,10 +243,10 @@ private Q_SLOTS:
         QVERIFY(other.isValid());
         WriteBytes(other.filePath(QStringLiteral("encounter")), "not a folder");
         ProgramDirectory::Override(other.path());
-        QVERIFY(!SaveTextBackup(QStringLiteral("abc")));
+        QVERIFY(!SaveTextBackupAndWait(QStringLiteral("abc")));
         QCOMPARE(ReadBytes(other.filePath(QStringLiteral("encounter"))),
                  QByteArray("not a folder"));
-        QCOMPARE(LoadTextBackup(), QString());
+        QCOMPARE(LoadTextBackupAndWait(), QString());
     }
 
     void fullDiskKeepsEarlierBackup() {
@@ -257,7 +258,7 @@ private Q_SLOTS:
         ProgramDirectory::Override(disk);
 
         const QString earlier = QStringLiteral("早先的文本, earlier text");
-        QVERIFY(SaveTextBackup(earlier));
+        QVERIFY(SaveTextBackupAndWait(earlier));
         const QByteArray earlierFile = ReadBytes(ProgramDirectory::TextBackupFile());
         QVERIFY(!earlierFile.isEmpty());
 
@@ -270,9 +271,9 @@ private Q_SLOTS:
         }
         filler.close();
 
-        QVERIFY(!SaveTextBackup(CommonChineseText()));
+        QVERIFY(!SaveTextBackupAndWait(CommonChineseText()));
         QCOMPARE(ReadBytes(ProgramDirectory::TextBackupFile()), earlierFile);
-        QCOMPARE(LoadTextBackup(), earlier);
+        QCOMPARE(LoadTextBackupAndWait(), earlier);
         QCOMPARE(Entries(disk + "/encounter"), QStringList{"qvt.ini"});
     }
 

@@ -5,6 +5,7 @@
 #include "platform/IniFile.h"
 #include "support/TestFiles.h"
 #include "support/TestWindow.h"
+#include "support/TextBackupWait.h"
 #include "text/TextBackup.h"
 #include "text/TextFiles.h"
 
@@ -507,7 +508,7 @@ void TextFilesTest::clearOfALongTextKeepsTheWindowAnsweringAndLosesNothing() {
     QVERIFY2(ticks > 0, "the window did not answer while the backup was written");
     QCOMPARE(work.Content(), QStringLiteral("导入的新文字"));
     QVERIFY(!work.Text()->isReadOnly());
-    QCOMPARE(LoadTextBackup(), novel);
+    QCOMPARE(LoadTextBackupAndWait(), novel);
 
     // Without interference the long text is cleared and comes back whole.
     work.Text()->setPlainText(novel);

@@ -4,6 +4,7 @@
 #include "app/MainWindow.h"
 #include "speech/SpeechSynth.h"
 #include "support/TestWindow.h"
+#include "support/TextBackupWait.h"
 #include "text/TextBackup.h"
 
 #include <QDirIterator>
@@ -94,7 +95,7 @@ void WaitInterruptionsTest::closeDuringAWaitFinishesCleanlyThenCloses() {
         f.window->文本->setPlainText(LongText);
         button = f.window->按钮6;
     } else {
-        QVERIFY(SaveTextBackup(LongText));
+        QVERIFY(SaveTextBackupAndWait(LongText));
         button = f.window->按钮7;
     }
     const QStringList filesBefore = FilesUnder(f.dir.path());
@@ -117,10 +118,10 @@ void WaitInterruptionsTest::closeDuringAWaitFinishesCleanlyThenCloses() {
         QCOMPARE(f.dialogs.boxes.size(), 1); // the confirmation only
     } else if (wait == "clear") {
         // The backup being written is whole.
-        QCOMPARE(LoadTextBackup(), LongText);
+        QCOMPARE(LoadTextBackupAndWait(), LongText);
         QCOMPARE(FilesUnder(f.dir.path()), QStringList{"encounter/qvt.ini"});
     } else {
-        QCOMPARE(LoadTextBackup(), LongText);
+        QCOMPARE(LoadTextBackupAndWait(), LongText);
         QCOMPARE(FilesUnder(f.dir.path()), filesBefore);
     }
 }

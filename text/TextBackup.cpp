@@ -166,11 +166,6 @@ QThreadPool &BackupWriter() {
 
 } // namespace
 
-bool SaveTextBackup(const QString &content) {
-    WaitForTextBackups();
-    return WriteTextBackup(ProgramDirectory::TextBackupFile(), content);
-}
-
 std::shared_future<bool> SaveTextBackupInBackground(const QString &content) {
     auto stored = std::make_shared<std::promise<bool>>();
     std::shared_future<bool> outcome = stored->get_future().share();
@@ -193,9 +188,4 @@ std::shared_future<QString> LoadTextBackupInBackground() {
 
 void WaitForTextBackups() {
     BackupWriter().waitForDone();
-}
-
-QString LoadTextBackup() {
-    WaitForTextBackups();
-    return ReadTextBackup(ProgramDirectory::TextBackupFile());
 }

@@ -1,0 +1,12 @@
+#include "support/EngineVoices.h"
+
+#include "speech/EspeakLibrary.h"
+
+QList<VoiceChoice> VoiceChoicesOfThisMachine() {
+    if (EspeakLibrary::Acquire() <= 0)
+        return {};
+    const QList<VoiceChoice> choices =
+        BuildVoiceCatalogue(EspeakLibrary::ListEngineVoices(), MbrolaVoiceInstalled);
+    EspeakLibrary::Release();
+    return choices;
+}
