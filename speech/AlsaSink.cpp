@@ -164,3 +164,11 @@ void AlsaSink::Close() {
     snd_pcm_close(pcm_);
     pcm_ = nullptr;
 }
+
+std::unique_ptr<SoundOutputSource> AlsaSink::Source() {
+    class AlsaSource final : public SoundOutputSource {
+    public:
+        std::unique_ptr<SoundOutput> Create() override { return std::make_unique<AlsaSink>(); }
+    };
+    return std::make_unique<AlsaSource>();
+}

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QtGlobal>
+#include "speech/SoundOutput.h"
 
-#include <functional>
+#include <memory>
 #include <vector>
 
 typedef struct _snd_pcm snd_pcm_t;
@@ -10,40 +10,35 @@ typedef struct _snd_pcm snd_pcm_t;
 // Mono 16-bit playback through ALSA's "default" device (PulseAudio or PipeWire through their
 // ALSA plugins on a desktop). The device is opened non-blocking and waited on in short steps,
 // so that a stop or a pause is noticed within about ten milliseconds however full the buffer is.
-class AlsaSink {
+class AlsaSink final : public SoundOutput {
 public:
-    using Cancelled = std::function<bool()>;
-
     AlsaSink() = default;
     AlsaSink(const AlsaSink &) = delete;
     AlsaSink &operator=(const AlsaSink &) = delete;
-    ~AlsaSink();
+    ~AlsaSink() override;
 
-    bool Open(unsigned sampleRate);
-    bool IsOpen() const { return pcm_ != nullptr; }
+    bool Open(unsigned sampleRate) override;
+    bool IsOpen() const override { return pcm_ != nullptr; }
 
     // Hands all samples to the device, waiting while its buffer is full or playback is
     // paused. False when `cancelled` turned true first or the device failed.
-    bool Write(const qint16 *samples, qsizetype count, const Cancelled &cancelled);
+    bool Write(const qint16 *samples, qsizetype count, const Cancelled &cancelled) override;
     // Waits until the device has played everything it holds (and for as long as playback is
     // paused meanwhile), then closes it; drops the rest at once when `cancelled` turns true.
-    void PlayOut(const Cancelled &cancelled);
+    void PlayOut(const Cancelled &cancelled) override;
     // Discards what the device still holds (through PulseAudio, the server's buffer too) and
     // closes it.
-    void Close();
+    void Close() override;
 
     // Frames handed to the device since Open, and how many of them have been heard.
-    qint64 WrittenFrames() const { return written_; }
-    qint64 PlayedFrames() const;
+    qint64 WrittenFrames() const override { return written_; }
+    qint64 PlayedFrames() const override;
 
-    // Called once, right after the first samples went to the device.
-    std::function<void()> onFirstWrite;
-    // Asked between writes and waits: while true the device is silent and holds its place;
-    // the frames it had not yet played are played first once it turns false.
-    std::function<bool()> paused;
-    // Called after every write and every short wait, so that the caller can follow
-    // PlayedFrames() as it moves.
-    std::function<void()> onProgress;
+    // Makes AlsaSinks.
+    static std::unique_ptr<SoundOutputSource> Source();
+
+    // While `paused` holds, the device is silent and holds its place; the frames it had not
+    // yet played are played first once it turns false.
 
 private:
     // Keeps the last frames written, enough to give back what the device still held when it

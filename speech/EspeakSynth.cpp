@@ -30,7 +30,7 @@ qint64 SteadyNanoseconds() {
 
 template <typename CancelledFn> class PlaybackOutput final : public SampleOutput {
 public:
-    PlaybackOutput(AlsaSink &sink, CancelledFn cancelled) : sink_(sink), cancelled_(cancelled) {}
+    PlaybackOutput(SoundOutput &sink, CancelledFn cancelled) : sink_(sink), cancelled_(cancelled) {}
     bool Cancelled() const override { return cancelled_(); }
     bool Take(const short *samples, int count) override {
         if (!sink_.Write(samples, count, cancelled_))
@@ -40,7 +40,7 @@ public:
     bool failed = false;
 
 private:
-    AlsaSink &sink_;
+    SoundOutput &sink_;
     CancelledFn cancelled_;
 };
 
@@ -101,8 +101,10 @@ struct EspeakSynth::Command {
     std::shared_ptr<std::promise<QString>> reply;
 };
 
-EspeakSynth::EspeakSynth(RenderHelpers helpers, qint64 wavDataLimit)
-    : renderHelpers_(std::move(helpers)), wavDataLimit_(wavDataLimit) {
+EspeakSynth::EspeakSynth(RenderHelpers helpers, qint64 wavDataLimit,
+                         std::unique_ptr<SoundOutputSource> outputs)
+    : renderHelpers_(std::move(helpers)), wavDataLimit_(wavDataLimit),
+      outputs_(outputs ? std::move(outputs) : AlsaSink::Source()) {
     // Started here, not in the initialiser list, so that it finds every member constructed.
     // eSpeak loads its data on the worker meanwhile, which keeps the program's start quick.
     worker_ = std::thread([this] { Run(); });
@@ -386,7 +388,8 @@ QString EspeakSynth::EngineText(QStringView piece) {
 
 void EspeakSynth::Read(const QString &text, quint64 generation) {
     auto cancelled = [this, generation] { return LatestReading() != generation; };
-    AlsaSink sink;
+    const std::unique_ptr<SoundOutput> device = outputs_->Create();
+    SoundOutput &sink = *device;
     sink.onFirstWrite = [this, generation] {
         if (LatestReading() == generation)
             firstAudioNs_ = SteadyNanoseconds();

@@ -3,6 +3,7 @@
 #include "pinyin/ReadingTable.h"
 #include "speech/ParallelRender.h"
 #include "speech/SoundFileSink.h"
+#include "speech/SoundOutput.h"
 #include "speech/SpeechSynth.h"
 #include "speech/VoiceCatalogue.h"
 
@@ -33,9 +34,11 @@ public:
     // Long file renderings are shared out among `helpers`; without any they stay in this
     // process. Sound data above `wavDataLimit` bytes makes a rendered file RF64 instead of a
     // plain WAV: the WAV format's own limit unless given (a lower one makes the switch
-    // affordable to try).
+    // affordable to try). Readings are heard through the outputs `outputs` makes: the sound
+    // device (AlsaSink) unless given.
     explicit EspeakSynth(RenderHelpers helpers = RenderHelpers::BesideProgram(),
-                         qint64 wavDataLimit = SoundFileSink::WavDataLimit);
+                         qint64 wavDataLimit = SoundFileSink::WavDataLimit,
+                         std::unique_ptr<SoundOutputSource> outputs = nullptr);
     ~EspeakSynth() override;
 
     bool Prepare() override;
@@ -96,6 +99,7 @@ private:
 
     RenderHelpers renderHelpers_;
     const qint64 wavDataLimit_;
+    const std::unique_ptr<SoundOutputSource> outputs_;
     std::thread worker_;
     std::mutex mutex_;
     std::condition_variable wake_;

@@ -7,6 +7,7 @@
 #include "speech/VoiceCatalogue.h"
 #include "support/ChildProcess.h"
 #include "support/EngineVoices.h"
+#include "support/RecordingSoundOutput.h"
 #include "support/SinkRecorder.h"
 #include "support/SoundFile.h"
 #include "support/TestFiles.h"
@@ -22,6 +23,7 @@
 #include <sndfile.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <thread>
 #include <utility>
@@ -122,6 +124,8 @@ private Q_SLOTS:
     void idleCallsAndDoubleDestroyAreHarmless();
     void onlyOneEngineUsesEspeakAtATime();
     void engineWithoutVoiceDataIsHarmless();
+    void readingGoesToTheOutputTheEngineIsGiven();
+    void outputThatCannotOpenIsReported();
 
     // Through the private sound server (heard, then silent after Stop: test_reading_sound).
     void shortTextPlaysOutAndEnds();
@@ -646,6 +650,62 @@ void SpeechEngineTest::engineWithoutVoiceDataIsHarmless() {
 }
 
 // ---- through the private sound server ----
+
+void SpeechEngineTest::readingGoesToTheOutputTheEngineIsGiven() {
+    QTemporaryDir dir;
+    RecordedSound sound;
+    EspeakSynth engine(RenderHelpers::BesideProgram(), SoundFileSink::WavDataLimit,
+                       sound.MakeSource());
+    const QString text = Sentence + Sentence;
+    QVERIFY(engine.SpeakToFile(0, text, dir.filePath("text.wav")));
+    const SoundFile file = ReadSoundSamples(dir.filePath("text.wav"));
+    QVERIFY(file.frames > 0);
+
+    QObject context;
+    QList<ReadingEvent> events;
+    engine.SetReadingEventHandler(&context, [&](const ReadingEvent &event) { events << event; });
+    engine.Speak(0, text);
+    QTRY_VERIFY_WITH_TIMEOUT(!events.isEmpty() && events.last().kind == ReadingEvent::Kind::Ended,
+                             20000);
+    QTRY_VERIFY(!engine.IsSpeaking());
+    QVERIFY(engine.FirstAudioTime().has_value());
+    QCOMPARE(sound.Calls(), QStringList({QStringLiteral("Open:%1").arg(file.rate), "Close"}));
+
+    // What the output was given is the text's speech: as long as the file of it, less the pause
+    // a file keeps after its last sentence, and not silent.
+    const QList<qint16> heard = sound.Samples();
+    QVERIFY2(
+        heard.size() > file.frames * 0.9 && heard.size() <= file.frames * 1.02,
+        qPrintable(
+            QStringLiteral("%1 samples heard, %2 in the file").arg(heard.size()).arg(file.frames)));
+    double energy = 0;
+    for (qint16 sample : heard)
+        energy += double(sample) * sample;
+    QVERIFY(std::sqrt(energy / heard.size()) > 300);
+    // Every sentence was announced, in order, before the end.
+    QVERIFY(events.size() >= 3);
+    QCOMPARE(events.first().kind, ReadingEvent::Kind::Sentence);
+    for (qsizetype i = 1; i + 1 < events.size(); ++i) {
+        QCOMPARE(events[i].kind, ReadingEvent::Kind::Sentence);
+        QVERIFY(events[i].start >= events[i - 1].end);
+    }
+    QCOMPARE(events.first().start, 0);
+    QCOMPARE(events[events.size() - 2].end, text.size());
+}
+
+void SpeechEngineTest::outputThatCannotOpenIsReported() {
+    RecordedSound sound;
+    sound.log->opens = false;
+    EspeakSynth engine(RenderHelpers::BesideProgram(), SoundFileSink::WavDataLimit,
+                       sound.MakeSource());
+    std::atomic<int> failures{0};
+    engine.SetOutputFailureHandler([&failures] { ++failures; });
+    engine.Speak(0, Sentence);
+    QTRY_COMPARE(failures.load(), 1);
+    QTRY_VERIFY(!engine.IsSpeaking());
+    QVERIFY(sound.Samples().isEmpty());
+    QVERIFY(!engine.FirstAudioTime().has_value());
+}
 
 void SpeechEngineTest::shortTextPlaysOutAndEnds() {
     if (SinkRecorder::SinkName().isEmpty())
