@@ -28,7 +28,7 @@ void SetTimerPeriod(QTimer *timer, int milliseconds) {
 } // namespace
 
 void StartFadeIn(FadingWindow &window) {
-    WindowEffects::SetWindowOpacity(&window.FadedWidget(), 0);
+    window.Opacity().Set(&window.FadedWidget(), 0);
     SetTimerPeriod(&window.FadeInTimer(), TickMilliseconds);
     FadeAlpha = 0;
 }
@@ -39,14 +39,14 @@ void FadeInTick(FadingWindow &window) {
         return;
     }
     FadeAlpha += FadeStep;
-    WindowEffects::SetWindowOpacity(&window.FadedWidget(), FadeAlpha);
+    window.Opacity().Set(&window.FadedWidget(), FadeAlpha);
 }
 
 void FadeOutTick(FadingWindow &window) {
     // Once transparent the timer keeps ticking without effect until the window is gone.
     if (FadeAlpha > 0) {
         FadeAlpha -= FadeStep;
-        WindowEffects::SetWindowOpacity(&window.FadedWidget(), FadeAlpha);
+        window.Opacity().Set(&window.FadedWidget(), FadeAlpha);
     }
 }
 

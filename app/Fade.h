@@ -2,6 +2,7 @@
 
 class QTimer;
 class QWidget;
+class WindowOpacity;
 
 // The main window's opacity level during a fade: 0 invisible, 255 opaque.
 extern int FadeAlpha;
@@ -12,6 +13,8 @@ class FadingWindow {
 public:
     // The top-level widget whose opacity changes.
     virtual QWidget &FadedWidget() = 0;
+    // Sets its opacity.
+    virtual WindowOpacity &Opacity() = 0;
     // Tick the fade-in and the fade-out; a fade stops its timer once it is done with it.
     virtual QTimer &FadeInTimer() = 0;
     virtual QTimer &FadeOutTimer() = 0;

@@ -59,6 +59,10 @@ MainWindow::MainWindow(SpeechSynth &speech, Facilities &facilities, QWidget *par
     OnMainWindowCreated(*this);
 }
 
+WindowOpacity &MainWindow::Opacity() {
+    return *facilities_.opacity;
+}
+
 MainWindow::~MainWindow() {
     // Once this returns the engine's thread no longer reaches this window.
     speech_.SetOutputFailureHandler({});

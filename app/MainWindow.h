@@ -80,6 +80,7 @@ protected:
 
 private:
     QWidget &FadedWidget() override { return *this; }
+    WindowOpacity &Opacity() override;
     QTimer &FadeInTimer() override { return *时钟1; }
     QTimer &FadeOutTimer() override { return *时钟2; }
     void StopSpeech() override;

@@ -23,7 +23,7 @@ void OnMainWindowCreated(MainWindow &window) {
     // Replaces whatever was there: the backup is the only way back to an earlier text.
     window.文本->setPlainText(WelcomeText);
     SelectStoredSkin(storedSkin);
-    AttachCurrentSkin();
+    AttachCurrentSkin(*window.Outside().skins);
     InstallTrayIcon(window);
     RestoreStoredSpeed(window.Reading(), window.Speech());
     ApplyStoredVolume(*window.系统音量1, *window.Outside().messageBoxes, &window);

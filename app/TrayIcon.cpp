@@ -1,6 +1,7 @@
 #include "app/TrayIcon.h"
 
 #include "app/MainWindow.h"
+#include "platform/Facilities.h"
 #include "platform/ProductInfo.h"
 #include "platform/TrayWatch.h"
 
@@ -9,8 +10,12 @@ TrayNotify::Record TrayIcon;
 using namespace TrayNotify;
 
 void InstallTrayIcon(MainWindow &window) {
-    new TrayWatch([] { OnTaskbarCreated(); }, &window);
-    QObject::connect(&window, &QObject::destroyed, [] { OnMainWindowDestroyed(); });
+    // The set outlives the window; its tray is looked up at each call.
+    Facilities &outside = window.Outside();
+    new TrayWatch([&outside] { OnTaskbarCreated(*outside.tray); }, &window);
+    QObject::connect(&window, &QObject::destroyed,
+                     [&outside] { OnMainWindowDestroyed(*outside.tray); });
+    TrayArea &tray = *outside.tray;
 
     TrayIcon.hWnd = &window;
     TrayIcon.hIcon = window.windowIcon();
@@ -18,7 +23,7 @@ void InstallTrayIcon(MainWindow &window) {
     TrayIcon.uFlags = NIF_TIP | NIF_ICON | NIF_MESSAGE;
     TrayIcon.uCallbackMessage = TrayCallbackMessage;
     TrayIcon.szTip = CopyLimited(QStringLiteral("Oskel"), TipBytes);
-    ShellNotifyIcon(NIM_ADD, TrayIcon);
+    tray.ShellNotifyIcon(NIM_ADD, TrayIcon);
 
     TrayIcon.uFlags = NIF_INFO;
     TrayIcon.szInfo = CopyLimited(QStringLiteral("欢迎使用 Tovik朗读助手！\n\nE-mail：") +
@@ -26,16 +31,16 @@ void InstallTrayIcon(MainWindow &window) {
                                   InfoBytes);
     TrayIcon.szInfoTitle = CopyLimited(QStringLiteral("【Tovik 朗读助手】"), InfoTitleBytes);
     TrayIcon.dwInfoFlags = NIIF_INFO;
-    ShellNotifyIcon(NIM_MODIFY, TrayIcon);
+    tray.ShellNotifyIcon(NIM_MODIFY, TrayIcon);
 }
 
-void OnTaskbarCreated() {
-    ShellNotifyIcon(NIM_DELETE, TrayIcon);
+void OnTaskbarCreated(TrayArea &tray) {
+    tray.ShellNotifyIcon(NIM_DELETE, TrayIcon);
     // Without NIF_INFO: the icon comes back, the balloon does not.
     TrayIcon.uFlags = NIF_TIP | NIF_ICON | NIF_MESSAGE;
-    ShellNotifyIcon(NIM_ADD, TrayIcon);
+    tray.ShellNotifyIcon(NIM_ADD, TrayIcon);
 }
 
-void OnMainWindowDestroyed() {
-    ShellNotifyIcon(NIM_DELETE, TrayIcon);
+void OnMainWindowDestroyed(TrayArea &tray) {
+    tray.ShellNotifyIcon(NIM_DELETE, TrayIcon);
 }

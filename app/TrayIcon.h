@@ -15,6 +15,6 @@ constexpr unsigned TrayCallbackMessage = 12345;
 void InstallTrayIcon(MainWindow &window);
 
 // What the window does when a notification area has been created anew.
-void OnTaskbarCreated();
+void OnTaskbarCreated(TrayArea &tray);
 // What the window does when it is destroyed.
-void OnMainWindowDestroyed();
+void OnMainWindowDestroyed(TrayArea &tray);

@@ -7,5 +7,8 @@ Facilities MachineFacilities() {
     facilities.browser = Browser::CreateDesktopBrowser();
     facilities.cdDrive = CdTray::CreateMachineDrive();
     facilities.mixers = Mixers::CreateAlsaSource();
+    facilities.opacity = WindowEffects::CreateSystemOpacity();
+    facilities.tray = TrayNotify::CreateDesktopTray();
+    facilities.skins = SkinEngine::CreateSkinEngine();
     return facilities;
 }

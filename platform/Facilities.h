@@ -5,6 +5,9 @@
 #include "platform/FileDialogs.h"
 #include "platform/MessageBoxes.h"
 #include "platform/Mixer.h"
+#include "platform/SkinEngine.h"
+#include "platform/TrayNotify.h"
+#include "platform/WindowEffects.h"
 
 #include <memory>
 
@@ -17,7 +20,11 @@ struct Facilities {
     std::unique_ptr<WebBrowser> browser;
     std::unique_ptr<CdDrive> cdDrive;
     std::unique_ptr<MixerSource> mixers;
+    std::unique_ptr<WindowOpacity> opacity;
+    std::unique_ptr<TrayArea> tray;
+    std::unique_ptr<SkinAttacher> skins;
 };
 
-// The desktop's dialogs, the user's browser, the machine's drive and mixer.
+// The desktop's dialogs, the user's browser, the machine's drive and mixer, the window
+// system's opacity, the desktop's notification area and the skin engine.
 Facilities MachineFacilities();

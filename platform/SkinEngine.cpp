@@ -17,11 +17,6 @@ struct EngineState {
     QByteArray registeredImages;
 };
 
-AttachObserver &Observer() {
-    static AttachObserver observer;
-    return observer;
-}
-
 EngineState &State() {
     static EngineState state;
     return state;
@@ -105,8 +100,6 @@ int AttachResource(const unsigned char *data, std::int32_t length, const char *,
         state.platformPalette = QApplication::palette();
     const QByteArrayView resource(reinterpret_cast<const char *>(data),
                                   data && length > 0 ? length : 0);
-    if (Observer())
-        Observer()(resource);
     if (resource.isEmpty()) {
         ApplyLook(*state.platformPalette, QString(), QByteArray());
         state.attached.clear();
@@ -124,8 +117,16 @@ QByteArray AttachedResource() {
     return State().attached;
 }
 
-void SetAttachObserver(AttachObserver observer) {
-    Observer() = std::move(observer);
+std::unique_ptr<SkinAttacher> CreateSkinEngine() {
+    class Engine final : public SkinAttacher {
+    public:
+        int AttachResource(const unsigned char *data, std::int32_t length, const char *password,
+                           int reserved1, int reserved2, int reserved3) override {
+            return SkinEngine::AttachResource(data, length, password, reserved1, reserved2,
+                                              reserved3);
+        }
+    };
+    return std::make_unique<Engine>();
 }
 
 } // namespace SkinEngine

@@ -6,7 +6,7 @@
 #include <QString>
 
 #include <cstdint>
-#include <functional>
+#include <memory>
 #include <optional>
 
 // The skin engine: draws every window of the program, open now or opened later, in the
@@ -49,8 +49,18 @@ int AttachResource(const unsigned char *data, std::int32_t length, const char *p
 // The resource in effect (empty for the platform's own look).
 QByteArray AttachedResource();
 
-// Tests see every resource handed to the engine; an empty observer removes it.
-using AttachObserver = std::function<void(QByteArrayView resource)>;
-void SetAttachObserver(AttachObserver observer);
+} // namespace SkinEngine
 
+// Puts skins into effect: the skin engine, or a record of the resources in tests.
+class SkinAttacher {
+public:
+    virtual ~SkinAttacher() = default;
+    // As SkinEngine::AttachResource.
+    virtual int AttachResource(const unsigned char *data, std::int32_t length, const char *password,
+                               int reserved1, int reserved2, int reserved3) = 0;
+};
+
+namespace SkinEngine {
+// SkinEngine::AttachResource.
+std::unique_ptr<SkinAttacher> CreateSkinEngine();
 } // namespace SkinEngine

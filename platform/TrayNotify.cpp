@@ -15,11 +15,6 @@
 namespace TrayNotify {
 namespace {
 
-Observer &CurrentObserver() {
-    static Observer observer;
-    return observer;
-}
-
 struct IconKey {
     QWidget *window;
     unsigned id;
@@ -117,8 +112,6 @@ QString CopyLimited(const QString &text, int bufferBytes) {
 }
 
 bool ShellNotifyIcon(Message message, const Record &record) {
-    if (CurrentObserver())
-        CurrentObserver()(message, record);
     const IconKey key{record.hWnd, record.uID};
     QPointer<QSystemTrayIcon> icon = Icons().value(key);
     switch (message) {
@@ -150,8 +143,14 @@ bool IsTrayAvailable() {
     return QSystemTrayIcon::isSystemTrayAvailable();
 }
 
-void SetObserver(Observer observer) {
-    CurrentObserver() = std::move(observer);
+std::unique_ptr<TrayArea> CreateDesktopTray() {
+    class DesktopTray final : public TrayArea {
+    public:
+        bool ShellNotifyIcon(Message message, const Record &record) override {
+            return TrayNotify::ShellNotifyIcon(message, record);
+        }
+    };
+    return std::make_unique<DesktopTray>();
 }
 
 } // namespace TrayNotify

@@ -3,13 +3,13 @@
 #include <QIcon>
 #include <QString>
 
-#include <functional>
+#include <memory>
 
 class QWidget;
 
 // The notification-area icon, driven the classic way: one record describes the icon and
 // the calls add it, modify it (show the balloon) or delete it. The real icon is a
-// QSystemTrayIcon; tests install an observer that records the calls.
+// QSystemTrayIcon.
 namespace TrayNotify {
 
 enum Message : unsigned { NIM_ADD = 0, NIM_MODIFY = 1, NIM_DELETE = 2 };
@@ -42,8 +42,18 @@ bool ShellNotifyIcon(Message message, const Record &record);
 // True while a notification area is there to show icons.
 bool IsTrayAvailable();
 
-using Observer = std::function<void(Message message, const Record &record)>;
-// Tests see every call (the real icon still follows); empty removes it.
-void SetObserver(Observer observer);
+} // namespace TrayNotify
 
+// The notification area the program's icon lives in: the desktop's (QSystemTrayIcon), or a
+// record of the calls in tests.
+class TrayArea {
+public:
+    virtual ~TrayArea() = default;
+    // As TrayNotify::ShellNotifyIcon.
+    virtual bool ShellNotifyIcon(TrayNotify::Message message, const TrayNotify::Record &record) = 0;
+};
+
+namespace TrayNotify {
+// TrayNotify::ShellNotifyIcon.
+std::unique_ptr<TrayArea> CreateDesktopTray();
 } // namespace TrayNotify

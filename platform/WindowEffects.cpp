@@ -12,11 +12,6 @@
 
 namespace WindowEffects {
 namespace {
-OpacityObserver &Observer() {
-    static OpacityObserver observer;
-    return observer;
-}
-
 // Only these platforms make a whole window translucent; the others (Wayland, the headless
 // one) refuse with a warning at every change.
 bool PlatformShowsOpacity() {
@@ -46,8 +41,6 @@ void SendToDisplay() {
 } // namespace
 
 void SetWindowOpacity(QWidget *window, int level) {
-    if (Observer())
-        Observer()(window, level);
     const double opacity = std::clamp(level, 0, 255) / 255.0;
     // Where the window cannot show it the level is still kept on the window, quietly: a
     // warning per fade step would flood the log.
@@ -67,8 +60,12 @@ void WaitDispatching(int milliseconds) {
     loop.exec();
 }
 
-void SetOpacityObserver(OpacityObserver observer) {
-    Observer() = std::move(observer);
+std::unique_ptr<WindowOpacity> CreateSystemOpacity() {
+    class SystemOpacity final : public WindowOpacity {
+    public:
+        void Set(QWidget *window, int level) override { SetWindowOpacity(window, level); }
+    };
+    return std::make_unique<SystemOpacity>();
 }
 
 } // namespace WindowEffects

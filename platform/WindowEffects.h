@@ -1,6 +1,6 @@
 #pragma once
 
-#include <functional>
+#include <memory>
 
 class QWidget;
 
@@ -14,8 +14,17 @@ void SetWindowOpacity(QWidget *window, int level);
 // repaint and controls answer during the wait.
 void WaitDispatching(int milliseconds);
 
-// Tests watch the levels applied; an empty observer removes it.
-using OpacityObserver = std::function<void(QWidget *window, int level)>;
-void SetOpacityObserver(OpacityObserver observer);
+} // namespace WindowEffects
 
+// Sets the opacity of whole windows: the window system's, or a record of the levels in tests.
+class WindowOpacity {
+public:
+    virtual ~WindowOpacity() = default;
+    // As WindowEffects::SetWindowOpacity.
+    virtual void Set(QWidget *window, int level) = 0;
+};
+
+namespace WindowEffects {
+// WindowEffects::SetWindowOpacity.
+std::unique_ptr<WindowOpacity> CreateSystemOpacity();
 } // namespace WindowEffects

@@ -30,10 +30,10 @@ QString SupportText() {
            digits;
 }
 
-void ApplyChosenSkin(const QComboBox &skinList) {
+void ApplyChosenSkin(const QComboBox &skinList, SkinAttacher &engine) {
     // With no item chosen (-1) the skin in effect stays and is attached again.
     SelectSkin(skinList.currentIndex());
-    AttachCurrentSkin();
+    AttachCurrentSkin(engine);
 }
 
 } // namespace
@@ -112,8 +112,10 @@ void SettingsWindow::DeclareControls() {
 void SettingsWindow::WireEvents() {
     volume_ = {this, 滑块条1, 标签3, 系统音量1.get(), facilities_.messageBoxes.get()};
     connect(滑块条1, &QSlider::valueChanged, this, [this] { OnVolumeSliderChanged(volume_); });
-    connect(按钮2, &QPushButton::clicked, this, [this] { OnApplySkinClicked(*组合框1); });
-    connect(按钮1, &QPushButton::clicked, this, [this] { OnConfirmSkinClicked(*组合框1, *this); });
+    connect(按钮2, &QPushButton::clicked, this,
+            [this] { OnApplySkinClicked(*组合框1, *facilities_.skins); });
+    connect(按钮1, &QPushButton::clicked, this,
+            [this] { OnConfirmSkinClicked(*组合框1, *this, *facilities_.skins); });
     connect(按钮3, &QPushButton::clicked, this, &QWidget::close);
 
     // Esc and the close box close the window just as "取 消" does.
@@ -143,12 +145,12 @@ SettingsWindow *OpenSettingsWindow() {
     return TheWindow();
 }
 
-void OnApplySkinClicked(QComboBox &skinList) {
-    ApplyChosenSkin(skinList);
+void OnApplySkinClicked(QComboBox &skinList, SkinAttacher &engine) {
+    ApplyChosenSkin(skinList, engine);
 }
 
-void OnConfirmSkinClicked(QComboBox &skinList, QWidget &window) {
-    ApplyChosenSkin(skinList);
+void OnConfirmSkinClicked(QComboBox &skinList, QWidget &window, SkinAttacher &engine) {
+    ApplyChosenSkin(skinList, engine);
     StoreSkinNumber(skinList.currentIndex());
     window.close();
 }

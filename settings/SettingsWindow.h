@@ -9,6 +9,7 @@
 
 struct Facilities;
 class QCheckBox;
+class SkinAttacher;
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -55,6 +56,6 @@ SettingsWindow *ShowSettingsWindow(Facilities &facilities);
 SettingsWindow *OpenSettingsWindow();
 
 // "应 用": puts the chosen skin into effect; the window stays open and nothing is written.
-void OnApplySkinClicked(QComboBox &skinList);
+void OnApplySkinClicked(QComboBox &skinList, SkinAttacher &engine);
 // "确 定": as "应 用", then stores the choice (-1 for none) and closes the window.
-void OnConfirmSkinClicked(QComboBox &skinList, QWidget &window);
+void OnConfirmSkinClicked(QComboBox &skinList, QWidget &window, SkinAttacher &engine);

@@ -22,11 +22,11 @@ void SelectSkin(int number) {
     CurrentSkin() = SkinCatalogue()[number].resource.toByteArray();
 }
 
-void AttachCurrentSkin() {
+void AttachCurrentSkin(SkinAttacher &engine) {
     const QByteArray &skin = CurrentSkin();
     const auto *data =
         skin.isEmpty() ? nullptr : reinterpret_cast<const unsigned char *>(skin.constData());
-    SkinEngine::AttachResource(data, std::int32_t(skin.size()), "", 0, 0, 0);
+    engine.AttachResource(data, std::int32_t(skin.size()), "", 0, 0, 0);
 }
 
 std::optional<int> FindSkinNumber() {

@@ -5,6 +5,8 @@
 
 #include <optional>
 
+class SkinAttacher;
+
 // The chosen skin: a copy of its resource, empty until a skin is selected.
 QByteArray &CurrentSkin();
 
@@ -12,7 +14,7 @@ QByteArray &CurrentSkin();
 void SelectSkin(int number);
 
 // Hands CurrentSkin to the skin engine (also when it is empty).
-void AttachCurrentSkin();
+void AttachCurrentSkin(SkinAttacher &engine);
 
 // The number of the skin whose resource equals CurrentSkin; none when it is empty.
 std::optional<int> FindSkinNumber();

@@ -38,7 +38,7 @@ private Q_SLOTS:
 
 void FadeCloseTest::fadeInRampsFromTransparentToFull() {
     TestWindow f({.open = false});
-    LayerCalls watch(&f.speech.calls);
+    LayerCalls watch(f.facilities, &f.speech.calls);
     MainWindow &window = f.Open();
     // Transparent from before the first showing.
     QCOMPARE(window.windowOpacity(), 0.0);
@@ -63,7 +63,7 @@ void FadeCloseTest::fadeInRampsFromTransparentToFull() {
 void FadeCloseTest::fadeOutRampsDownAndKeepsTicking() {
     TestWindow f;
     MainWindow &window = *f.window;
-    LayerCalls watch(&f.speech.calls);
+    LayerCalls watch(f.facilities, &f.speech.calls);
     FadeAlpha = 255;
     for (int tick = 0; tick < 140; ++tick)
         FadeOutTick(window);
@@ -83,7 +83,7 @@ void FadeCloseTest::closeStopsSpeechFadesAndDestroysAfterTheWait() {
     QFETCH(QString, closedWhen);
     QFETCH(bool, closedAgain);
     TestWindow f({.open = false, .deleteOnClose = true});
-    LayerCalls watch(&f.speech.calls);
+    LayerCalls watch(f.facilities, &f.speech.calls);
     MainWindow &window = f.Open();
     window.show();
     if (closedWhen == QStringLiteral("faded in")) {
@@ -147,7 +147,7 @@ void FadeCloseTest::closeStopsSpeechFadesAndDestroysAfterTheWait() {
 
 void FadeCloseTest::trayIconLivesExactlyAsLongAsTheWindow() {
     TestWindow f({.open = false, .deleteOnClose = true});
-    LayerCalls watch(&f.speech.calls);
+    LayerCalls watch(f.facilities, &f.speech.calls);
     MainWindow *window = &f.Open();
 
     QCOMPARE(watch.trayCalls.size(), 2);
@@ -178,10 +178,10 @@ void FadeCloseTest::trayIconLivesExactlyAsLongAsTheWindow() {
 
 void FadeCloseTest::trayIconComesBackWithoutBalloon() {
     TestWindow f({.open = false});
-    LayerCalls watch(&f.speech.calls);
+    LayerCalls watch(f.facilities, &f.speech.calls);
     f.Open();
     watch.trayCalls.clear();
-    OnTaskbarCreated();
+    OnTaskbarCreated(*f.facilities.tray);
     QCOMPARE(watch.trayCalls.size(), 2);
     QCOMPARE(watch.trayCalls[0].message, TrayNotify::NIM_DELETE);
     QCOMPARE(watch.trayCalls[1].message, TrayNotify::NIM_ADD);

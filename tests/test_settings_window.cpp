@@ -326,7 +326,7 @@ void SettingsWindowTest::skinButtonSequences() {
     Fixture f(stored);
     SettingsWindow *window = f.OpenSettings();
     QVERIFY(QTest::qWaitForWindowExposed(window));
-    LayerCalls log;
+    LayerCalls log(f.facilities);
     for (const QString &action : actions) {
         if (action.startsWith(QStringLiteral("pick ")))
             window->组合框1->setCurrentIndex(action.mid(5).toInt());

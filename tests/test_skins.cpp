@@ -381,7 +381,7 @@ void SkinsTest::everyResourceIsASkinThatCanBeFoundAgain() {
     QCOMPARE(FindSkinNumber(), std::optional<int>(number));
 
     // Every image the sheet names comes with the resource.
-    AttachCurrentSkin();
+    AttachCurrentSkin(*SkinEngine::CreateSkinEngine());
     QCOMPARE(qApp->styleSheet(), skin->styleSheet);
     static const QRegularExpression url(QStringLiteral("url\\(([^)]+)\\)"));
     QSet<QString> images;
@@ -577,7 +577,7 @@ void SkinsTest::screenshotsOfBothWindowsDifferFromSkinToSkin() {
     std::map<int, QImage> mainShots;
     for (int number : numbers) {
         SelectSkin(number);
-        AttachCurrentSkin();
+        AttachCurrentSkin(*f.facilities.skins);
         settings->组合框1->setCurrentIndex(number);
         // What the change of skin posted to the windows reaches them before the picture.
         QCoreApplication::sendPostedEvents();

@@ -23,7 +23,8 @@ const QString Welcome = QStringLiteral("欢迎使用Tovik朗读助手！\n\n您�
 
 // One timeline of the calls the creation makes into every layer: the engine's own list.
 struct Timeline {
-    explicit Timeline(TestWindow &f) : calls(f.speech.calls), layers(&f.speech.calls) {
+    explicit Timeline(TestWindow &f)
+        : calls(f.speech.calls), layers(f.facilities, &f.speech.calls) {
         f.dir.mixers.log->timeline = &calls;
     }
     QStringList &calls;

@@ -31,7 +31,7 @@ void TrayBusTest::initTestCase() {
 
 void TrayBusTest::iconComesBackWhenATrayAppearsOnTheBus() {
     TestWindow f({.open = false});
-    LayerCalls layers;
+    LayerCalls layers(f.facilities);
     {
         f.Open().show();
         QCOMPARE(layers.TrayMessages(true),

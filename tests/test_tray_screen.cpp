@@ -58,7 +58,7 @@ void TrayScreenTest::iconDocksComesBackAndLeavesWithTheWindow() {
     QVERIFY(TrayNotify::IsTrayAvailable());
 
     TestWindow f({.open = false, .deleteOnClose = true});
-    LayerCalls layers;
+    LayerCalls layers(f.facilities);
     MainWindow *window = &f.Open();
     window->show();
     QPointer<QSystemTrayIcon> icon = window->findChild<QSystemTrayIcon *>();

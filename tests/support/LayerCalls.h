@@ -1,18 +1,19 @@
 #pragma once
 
-#include "platform/TrayNotify.h"
+#include "platform/Facilities.h"
 
 #include <QByteArray>
 #include <QList>
 #include <QStringList>
 
-// Records, while it lives, what the program asks of the outside layers it shows itself
-// through: the window's opacity, the tray icon and the skin engine. Each call is also written
-// in order into a timeline ("opacity:128", "tray:0", "skin:5", "skin:none"); given the
-// recording engine's own list of calls, the layers and the engine make one timeline.
+// Records, while it lives, what the windows made over `facilities` ask of the outside layers
+// they show themselves through: the window's opacity, the tray icon and the skin engine (the
+// real layers still follow). Each call is also written in order into a timeline
+// ("opacity:128", "tray:0", "skin:5", "skin:none"); given the recording engine's own list of
+// calls, the layers and the engine make one timeline. The set must outlive it.
 class LayerCalls {
 public:
-    explicit LayerCalls(QStringList *timeline = nullptr);
+    explicit LayerCalls(Facilities &facilities, QStringList *timeline = nullptr);
     ~LayerCalls();
     LayerCalls(const LayerCalls &) = delete;
     LayerCalls &operator=(const LayerCalls &) = delete;
@@ -30,6 +31,11 @@ public:
     QList<QByteArray> skins; // every resource handed to the skin engine
 
 private:
+    Facilities &facilities_;
+    // The layers the recording ones pass on to, given back at the end.
+    std::unique_ptr<WindowOpacity> opacity_;
+    std::unique_ptr<TrayArea> tray_;
+    std::unique_ptr<SkinAttacher> skins_;
     QStringList own_;
     QStringList &timeline_;
 };

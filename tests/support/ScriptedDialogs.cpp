@@ -71,5 +71,9 @@ Facilities ScriptedDialogs::MakeFacilities(const RecordedMixers &mixers) {
     facilities.browser = std::make_unique<RecordingBrowser>(requests);
     facilities.cdDrive = std::make_unique<RecordingDrive>(requests);
     facilities.mixers = mixers.MakeSource();
+    // The real ones: tests look at what they do on screen; LayerCalls records them.
+    facilities.opacity = WindowEffects::CreateSystemOpacity();
+    facilities.tray = TrayNotify::CreateDesktopTray();
+    facilities.skins = SkinEngine::CreateSkinEngine();
     return facilities;
 }

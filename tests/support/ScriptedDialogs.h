@@ -24,7 +24,8 @@ public:
 
     // A set of facilities whose boxes and dialogs are this script's, whose browser and CD
     // drive only note what they were asked in `requests` ("eject", "close", "open <address>"),
-    // and whose mixers are `mixers`' recording ones. The script must outlive the set.
+    // whose mixers are `mixers`' recording ones, and whose window opacity, tray and skin engine
+    // are the real ones. The script must outlive the set.
     Facilities MakeFacilities(const RecordedMixers &mixers);
 
     QQueue<MessageBoxes::Answer> boxAnswers;
