@@ -52,8 +52,8 @@ void SetTextColours(QWidget *control, const QColor &text, const QColor &base) {
 } // namespace
 
 MainWindow::MainWindow(SpeechSynth &speech, Facilities &facilities, QWidget *parent)
-    : QWidget(parent), 系统音量1(facilities.mixers->Create()), speech_(speech),
-      facilities_(facilities) {
+    : QWidget(parent), speech_(speech), facilities_(facilities) {
+    controls_.系统音量1 = facilities.mixers->Create();
     DeclareControls();
     WireEvents();
     OnMainWindowCreated(*this);
@@ -70,6 +70,7 @@ MainWindow::~MainWindow() {
 }
 
 void MainWindow::DeclareControls() {
+    MainWindowControls &c = controls_;
     setObjectName(QStringLiteral("主窗口"));
     setWindowTitle(QStringLiteral("Tovik朗读助手----") + ProductInfo::HomePage());
     InitResources();
@@ -84,99 +85,107 @@ void MainWindow::DeclareControls() {
         move(shown->availableGeometry().center() - rect().center());
 
     // Frames first, so the controls they surround stack above them.
-    分组框2 = Declare<QGroupBox>(this, "分组框2", 72, 296, 296, 48);
-    分组框1 = Declare<QGroupBox>(this, "分组框1", 368, 72, 80, 128);
-    分组框1->setTitle(QStringLiteral("附加功能"));
+    c.分组框2 = Declare<QGroupBox>(this, "分组框2", 72, 296, 296, 48);
+    c.分组框1 = Declare<QGroupBox>(this, "分组框1", 368, 72, 80, 128);
+    c.分组框1->setTitle(QStringLiteral("附加功能"));
     // Through the palette rather than a style sheet of its own, so that a skin can give the
     // caption a colour that reads well on its own background.
-    QPalette panelPalette = 分组框1->palette();
+    QPalette panelPalette = c.分组框1->palette();
     panelPalette.setColor(QPalette::WindowText, QColor(0, 136, 255));
-    分组框1->setPalette(panelPalette);
+    c.分组框1->setPalette(panelPalette);
 
-    文本 = Declare<QPlainTextEdit>(this, "文本", -4, 34, 534, 326);
-    文本->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    文本->setAccessibleName(QStringLiteral("朗读内容"));
-    文本->setFont(YaHeiFont(13));
-    SetTextColours(文本, Qt::black, Qt::white);
+    c.文本 = Declare<QPlainTextEdit>(this, "文本", -4, 34, 534, 326);
+    c.文本->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    c.文本->setAccessibleName(QStringLiteral("朗读内容"));
+    c.文本->setFont(YaHeiFont(13));
+    SetTextColours(c.文本, Qt::black, Qt::white);
 
-    标签1 = DeclareLabel(this, "标签1", QStringLiteral("请输入需要阅读的文字"), 145, 5, 253, 24,
-                         QColor(0, 0, 255));
-    标签1->setAlignment(Qt::AlignCenter);
-    标签1->setFont(YaHeiFont(14));
+    c.标签1 = DeclareLabel(this, "标签1", QStringLiteral("请输入需要阅读的文字"), 145, 5, 253, 24,
+                           QColor(0, 0, 255));
+    c.标签1->setAlignment(Qt::AlignCenter);
+    c.标签1->setFont(YaHeiFont(14));
 
-    助手 = Declare<QComboBox>(this, "助手", 261, 368, 266, 20);
-    助手->setEditable(false);
-    助手->setAccessibleName(QStringLiteral("请选择朗读助手："));
-    SetTextColours(助手, Qt::black, Qt::white);
-    标签2 = DeclareLabel(this, "标签2", QStringLiteral("请选择朗读助手："), 165, 370, 94, 16,
-                         QColor(90, 90, 90));
-    标签2->setBuddy(助手);
+    c.助手 = Declare<QComboBox>(this, "助手", 261, 368, 266, 20);
+    c.助手->setEditable(false);
+    c.助手->setAccessibleName(QStringLiteral("请选择朗读助手："));
+    SetTextColours(c.助手, Qt::black, Qt::white);
+    c.标签2 = DeclareLabel(this, "标签2", QStringLiteral("请选择朗读助手："), 165, 370, 94, 16,
+                           QColor(90, 90, 90));
+    c.标签2->setBuddy(c.助手);
 
-    按钮1 = DeclareButton(this, "按钮1", QStringLiteral("导 入 外 部 文 本"), 11, 363, 142, 29);
-    朗读 = DeclareButton(this, "朗读", QStringLiteral("开 始 朗 读"), 12, 397, 141, 29);
-    朗读->setDefault(true);
-    停止 = DeclareButton(this, "停止", QStringLiteral("停 止 朗 读"), 164, 398, 141, 29);
-    停止->setEnabled(false);
-    暂停 = Declare<CompactButton>(this, "暂停", 323, 398, 145, 29);
-    导出 = DeclareButton(this, "导出", QStringLiteral("导出声音文件"), 280, 342, 111, 29);
-    按钮4 = DeclareButton(this, "按钮4", QStringLiteral("设  置"), 392, 377, 92, 29);
+    c.按钮1 = DeclareButton(this, "按钮1", QStringLiteral("导 入 外 部 文 本"), 11, 363, 142, 29);
+    c.朗读 = DeclareButton(this, "朗读", QStringLiteral("开 始 朗 读"), 12, 397, 141, 29);
+    c.朗读->setDefault(true);
+    c.停止 = DeclareButton(this, "停止", QStringLiteral("停 止 朗 读"), 164, 398, 141, 29);
+    c.停止->setEnabled(false);
+    c.暂停 = Declare<CompactButton>(this, "暂停", 323, 398, 145, 29);
+    c.导出 = DeclareButton(this, "导出", QStringLiteral("导出声音文件"), 280, 342, 111, 29);
+    c.按钮4 = DeclareButton(this, "按钮4", QStringLiteral("设  置"), 392, 377, 92, 29);
 
-    标签3 = DeclareLabel(this, "标签3", QStringLiteral("朗读速度："), 17, 322, 59, 19, Qt::black);
-    速度 = Declare<QSlider>(this, "速度", 74, 319, 359, 25);
-    速度->setOrientation(Qt::Horizontal);
-    速度->setRange(1, 50);
-    速度->setPageStep(5);
-    速度->setSingleStep(1);
-    速度->setValue(25);
-    速度->setAccessibleName(QStringLiteral("朗读速度："));
-    标签3->setBuddy(速度);
+    c.标签3 = DeclareLabel(this, "标签3", QStringLiteral("朗读速度："), 17, 322, 59, 19, Qt::black);
+    c.速度 = Declare<QSlider>(this, "速度", 74, 319, 359, 25);
+    c.速度->setOrientation(Qt::Horizontal);
+    c.速度->setRange(1, 50);
+    c.速度->setPageStep(5);
+    c.速度->setSingleStep(1);
+    c.速度->setValue(25);
+    c.速度->setAccessibleName(QStringLiteral("朗读速度："));
+    c.标签3->setBuddy(c.速度);
 
-    按钮2 = DeclareButton(this, "按钮2", QStringLiteral("附加功能\r\n→→→→"), 464, 2, 64, 30);
-    按钮3 = DeclareButton(this, "按钮3", QStringLiteral("弹出光驱"), 464, 56, 64, 25);
-    按钮5 = DeclareButton(this, "按钮5", QStringLiteral("关闭光驱"), 464, 96, 64, 25);
-    按钮6 = DeclareButton(this, "按钮6", QStringLiteral("清空内容"), 216, 152, 64, 25);
-    按钮7 = DeclareButton(this, "按钮7", QStringLiteral("还原内容"), 216, 192, 64, 25);
-    按钮9 = DeclareButton(this, "按钮9", QStringLiteral("导出文本"), 216, 232, 64, 25);
-    按钮8 = DeclareButton(this, "按钮8", QStringLiteral("主  页"), 216, 272, 64, 25);
+    c.按钮2 = DeclareButton(this, "按钮2", QStringLiteral("附加功能\r\n→→→→"), 464, 2, 64, 30);
+    c.按钮3 = DeclareButton(this, "按钮3", QStringLiteral("弹出光驱"), 464, 56, 64, 25);
+    c.按钮5 = DeclareButton(this, "按钮5", QStringLiteral("关闭光驱"), 464, 96, 64, 25);
+    c.按钮6 = DeclareButton(this, "按钮6", QStringLiteral("清空内容"), 216, 152, 64, 25);
+    c.按钮7 = DeclareButton(this, "按钮7", QStringLiteral("还原内容"), 216, 192, 64, 25);
+    c.按钮9 = DeclareButton(this, "按钮9", QStringLiteral("导出文本"), 216, 232, 64, 25);
+    c.按钮8 = DeclareButton(this, "按钮8", QStringLiteral("主  页"), 216, 272, 64, 25);
 
-    时钟1 = new QTimer(this);
-    时钟1->setObjectName(QStringLiteral("时钟1"));
-    时钟2 = new QTimer(this);
-    时钟2->setObjectName(QStringLiteral("时钟2"));
+    c.时钟1 = new QTimer(this);
+    c.时钟1->setObjectName(QStringLiteral("时钟1"));
+    c.时钟2 = new QTimer(this);
+    c.时钟2->setObjectName(QStringLiteral("时钟2"));
 
     const QString textFilter =
         QStringLiteral("Quenra朗读文本-TXT|*.txt|Quenra记录文本-log|*.log|Quenra字典文本-dic|*.dic|"
                        "Quenra批量处理-bat|*.bat|Quenra配置文本-ini|*.ini|Quenra安装信息-inf|*.inf|"
                        "Quenra层叠样式表-css|*.css");
     const QString textExtensions = QStringLiteral(".txt|.log|.dic|.bat|.ini|.inf|.css");
-    导入文本 = {FileDialogUnit::Kind::Open, QStringLiteral("请选择 Quenra朗读助手 TXT文件位置："),
-                textFilter, textExtensions, QString()};
-    导出文本 = {FileDialogUnit::Kind::Save, QStringLiteral("请选择 Quenra朗读助手 文本保存位置："),
-                textFilter, textExtensions, QString()};
-    声音 = {FileDialogUnit::Kind::Save, QStringLiteral("请选择 Quenra朗读声音文件 保存目录："),
-            QStringLiteral("Quenra朗读声音文件|*.wav|MP3 声音文件|*.mp3|Ogg Vorbis 声音文件|*.ogg|"
-                           "FLAC 无损 声音文件|*.flac"),
-            QStringLiteral(".wav|.mp3|.ogg|.flac"), QString()};
+    c.导入文本 = {FileDialogUnit::Kind::Open, QStringLiteral("请选择 Quenra朗读助手 TXT文件位置："),
+                  textFilter, textExtensions, QString()};
+    c.导出文本 = {FileDialogUnit::Kind::Save,
+                  QStringLiteral("请选择 Quenra朗读助手 文本保存位置："), textFilter,
+                  textExtensions, QString()};
+    c.声音 = {
+        FileDialogUnit::Kind::Save, QStringLiteral("请选择 Quenra朗读声音文件 保存目录："),
+        QStringLiteral("Quenra朗读声音文件|*.wav|MP3 声音文件|*.mp3|Ogg Vorbis 声音文件|*.ogg|"
+                       "FLAC 无损 声音文件|*.flac"),
+        QStringLiteral(".wav|.mp3|.ogg|.flac"), QString()};
 
-    const QWidget *tabOrder[] = {文本, 助手,  按钮1, 朗读,  停止,  暂停,  导出,  按钮4,
-                                 速度, 按钮2, 按钮3, 按钮5, 按钮7, 按钮6, 按钮9, 按钮8};
+    const QWidget *tabOrder[] = {c.文本,  c.助手,  c.按钮1, c.朗读,  c.停止,  c.暂停,
+                                 c.导出,  c.按钮4, c.速度,  c.按钮2, c.按钮3, c.按钮5,
+                                 c.按钮7, c.按钮6, c.按钮9, c.按钮8};
     for (size_t i = 1; i < std::size(tabOrder); ++i)
         setTabOrder(const_cast<QWidget *>(tabOrder[i - 1]), const_cast<QWidget *>(tabOrder[i]));
 }
 
 void MainWindow::WireEvents() {
-    highlight_ = new ReadingHighlight(文本);
-    reading_ = {this, 文本, 助手, 标签1, 朗读, 停止, 速度, 暂停, highlight_, &facilities_};
+    highlight_ = new ReadingHighlight(controls_.文本);
+    reading_ = {this,           controls_.文本, controls_.助手, controls_.标签1, controls_.朗读,
+                controls_.停止, controls_.速度, controls_.暂停, highlight_,      &facilities_};
     PrepareReadingButtons(reading_);
-    connect(朗读, &QPushButton::clicked, this, [this] { OnReadClicked(reading_, speech_); });
-    connect(停止, &QPushButton::clicked, this, [this] { OnStopClicked(reading_, speech_); });
-    connect(暂停, &QPushButton::clicked, this, [this] { OnPauseClicked(reading_, speech_); });
+    connect(controls_.朗读, &QPushButton::clicked, this,
+            [this] { OnReadClicked(reading_, speech_); });
+    connect(controls_.停止, &QPushButton::clicked, this,
+            [this] { OnStopClicked(reading_, speech_); });
+    connect(controls_.暂停, &QPushButton::clicked, this,
+            [this] { OnPauseClicked(reading_, speech_); });
     speech_.SetReadingEventHandler(
         this, [this](const ReadingEvent &event) { OnReadingEvent(reading_, event); });
-    文本->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(文本, &QWidget::customContextMenuRequested, this, [this](const QPoint &position) {
-        OnTextContextMenuRequested(reading_, speech_, position);
-    });
+    controls_.文本->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(controls_.文本, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint &position) {
+                OnTextContextMenuRequested(reading_, speech_, position);
+            });
     const std::pair<Qt::Key, void (*)(const ReadingControls &, SpeechSynth &)> readingKeys[] = {
         {Qt::Key_F5, &OnReadKeyPressed},
         {Qt::Key_F6, &OnPauseKeyPressed},
@@ -192,54 +201,60 @@ void MainWindow::WireEvents() {
             Qt::QueuedConnection);
     });
     userReadings_ = std::make_unique<UserReadingsWatch>(speech_, *facilities_.messageBoxes, this);
-    connect(速度, &QSlider::valueChanged, this, [this] { OnSpeedChanged(reading_, speech_); });
-    connect(导出, &QPushButton::clicked, this,
-            [this] { OnExportClicked(reading_, 声音, speech_); });
-    connect(文本, &QPlainTextEdit::textChanged, this,
+    connect(controls_.速度, &QSlider::valueChanged, this,
+            [this] { OnSpeedChanged(reading_, speech_); });
+    connect(controls_.导出, &QPushButton::clicked, this,
+            [this] { OnExportClicked(reading_, controls_.声音, speech_); });
+    connect(controls_.文本, &QPlainTextEdit::textChanged, this,
             [this] { RefreshReadingStatus(reading_, StatusTrigger::ContentChanged); });
     setMouseTracking(true);
-    connect(时钟1, &QTimer::timeout, this, [this] { FadeInTick(*this); });
-    connect(时钟2, &QTimer::timeout, this, [this] { FadeOutTick(*this); });
-    connect(按钮4, &QPushButton::clicked, this, [this] { ShowSettingsWindow(facilities_); });
+    connect(controls_.时钟1, &QTimer::timeout, this, [this] { FadeInTick(*this); });
+    connect(controls_.时钟2, &QTimer::timeout, this, [this] { FadeOutTick(*this); });
+    connect(controls_.按钮4, &QPushButton::clicked, this,
+            [this] { ShowSettingsWindow(facilities_); });
 
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, &QWidget::close);
 
     layout_ = {.window = this,
-               .文本 = 文本,
-               .标签1 = 标签1,
-               .助手 = 助手,
-               .标签2 = 标签2,
-               .按钮1 = 按钮1,
-               .按钮2 = 按钮2,
-               .分组框1 = 分组框1,
-               .按钮3 = 按钮3,
-               .按钮5 = 按钮5,
-               .按钮6 = 按钮6,
-               .按钮7 = 按钮7,
-               .按钮8 = 按钮8,
-               .按钮9 = 按钮9,
-               .朗读 = 朗读,
-               .停止 = 停止,
-               .暂停 = 暂停,
-               .按钮4 = 按钮4,
-               .导出 = 导出,
-               .标签3 = 标签3,
-               .速度 = 速度,
-               .分组框2 = 分组框2};
-    connect(按钮1, &QPushButton::clicked, this,
-            [this] { OnImportClicked(facilities_, this, 导入文本, *文本); });
-    connect(按钮9, &QPushButton::clicked, this,
-            [this] { OnExportTextClicked(facilities_, this, 导出文本, *文本); });
-    connect(按钮6, &QPushButton::clicked, this,
-            [this] { OnClearClicked(*facilities_.messageBoxes, this, *文本); });
-    connect(按钮7, &QPushButton::clicked, this, [this] { OnRestoreClicked(this, *文本); });
-    connect(按钮2, &QPushButton::clicked, this, [this] { OnPanelToggleClicked(layout_); });
+               .文本 = controls_.文本,
+               .标签1 = controls_.标签1,
+               .助手 = controls_.助手,
+               .标签2 = controls_.标签2,
+               .按钮1 = controls_.按钮1,
+               .按钮2 = controls_.按钮2,
+               .分组框1 = controls_.分组框1,
+               .按钮3 = controls_.按钮3,
+               .按钮5 = controls_.按钮5,
+               .按钮6 = controls_.按钮6,
+               .按钮7 = controls_.按钮7,
+               .按钮8 = controls_.按钮8,
+               .按钮9 = controls_.按钮9,
+               .朗读 = controls_.朗读,
+               .停止 = controls_.停止,
+               .暂停 = controls_.暂停,
+               .按钮4 = controls_.按钮4,
+               .导出 = controls_.导出,
+               .标签3 = controls_.标签3,
+               .速度 = controls_.速度,
+               .分组框2 = controls_.分组框2};
+    connect(controls_.按钮1, &QPushButton::clicked, this,
+            [this] { OnImportClicked(facilities_, this, controls_.导入文本, *controls_.文本); });
+    connect(controls_.按钮9, &QPushButton::clicked, this, [this] {
+        OnExportTextClicked(facilities_, this, controls_.导出文本, *controls_.文本);
+    });
+    connect(controls_.按钮6, &QPushButton::clicked, this,
+            [this] { OnClearClicked(*facilities_.messageBoxes, this, *controls_.文本); });
+    connect(controls_.按钮7, &QPushButton::clicked, this,
+            [this] { OnRestoreClicked(this, *controls_.文本); });
+    connect(controls_.按钮2, &QPushButton::clicked, this,
+            [this] { OnPanelToggleClicked(layout_); });
     WindowFrame::Watch(this, [this] { OnMainWindowFrameChange(layout_, framing_); });
-    connect(按钮3, &QPushButton::clicked, this, [this] { OnEjectClicked(*facilities_.cdDrive); });
-    connect(按钮5, &QPushButton::clicked, this,
+    connect(controls_.按钮3, &QPushButton::clicked, this,
+            [this] { OnEjectClicked(*facilities_.cdDrive); });
+    connect(controls_.按钮5, &QPushButton::clicked, this,
             [this] { OnCloseTrayClicked(*facilities_.cdDrive); });
-    connect(按钮8, &QPushButton::clicked, this,
+    connect(controls_.按钮8, &QPushButton::clicked, this,
             [this] { OnHomePageClicked(*facilities_.browser); });
 }
 

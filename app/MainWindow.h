@@ -1,22 +1,14 @@
 #pragma once
 
 #include "app/Fade.h"
+#include "app/MainWindowControls.h"
 #include "layout/MainLayout.h"
 #include "layout/WindowFraming.h"
-#include "platform/FileDialogs.h"
-#include "platform/Mixer.h"
 #include "speech/ReadingControls.h"
 
 #include <QWidget>
 
-class CompactButton;
 struct Facilities;
-class QComboBox;
-class QGroupBox;
-class QLabel;
-class QPlainTextEdit;
-class QPushButton;
-class QSlider;
 class QTimer;
 class ReadingHighlight;
 class SpeechSynth;
@@ -41,35 +33,8 @@ public:
     void MarkClosing() override { closing_ = true; }
     void Destroy() override;
 
-    QPlainTextEdit *文本;
-    QLabel *标签1;
-    QComboBox *助手;
-    QLabel *标签2;
-    QPushButton *按钮1;
-    QPushButton *朗读;
-    QPushButton *停止;
-    // Pauses and resumes a reading; between 停止 and the right-hand buttons.
-    CompactButton *暂停;
-    QPushButton *导出;
-    QPushButton *按钮4;
-    QLabel *标签3;
-    QSlider *速度;
-    QGroupBox *分组框2;
-    QPushButton *按钮2;
-    QGroupBox *分组框1;
-    QPushButton *按钮3;
-    QPushButton *按钮5;
-    QPushButton *按钮6;
-    QPushButton *按钮7;
-    QPushButton *按钮9;
-    QPushButton *按钮8;
-    QTimer *时钟1;
-    QTimer *时钟2;
-    FileDialogUnit 导入文本;
-    FileDialogUnit 导出文本;
-    FileDialogUnit 声音;
-    // Used once, at start-up, to apply the stored reading volume.
-    std::unique_ptr<Mixer> 系统音量1;
+    // The controls, made once in the constructor.
+    const MainWindowControls &Controls() const { return controls_; }
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -81,13 +46,14 @@ protected:
 private:
     QWidget &FadedWidget() override { return *this; }
     WindowOpacity &Opacity() override;
-    QTimer &FadeInTimer() override { return *时钟1; }
-    QTimer &FadeOutTimer() override { return *时钟2; }
+    QTimer &FadeInTimer() override { return *controls_.时钟1; }
+    QTimer &FadeOutTimer() override { return *controls_.时钟2; }
     void StopSpeech() override;
 
     void DeclareControls();
     void WireEvents();
 
+    MainWindowControls controls_;
     SpeechSynth &speech_;
     Facilities &facilities_;
     ReadingControls reading_;

@@ -17,14 +17,14 @@ const QString WelcomeText = QStringLiteral("欢迎使用Tovik朗读助手！\n\n
 } // namespace
 
 void OnMainWindowCreated(MainWindow &window) {
-    FillVoiceList(window.Speech(), *window.助手);
+    FillVoiceList(window.Speech(), *window.Controls().助手);
     StartFadeIn(window);
     const QString storedSkin = ReadStoredSkinNumber();
     // Replaces whatever was there: the backup is the only way back to an earlier text.
-    window.文本->setPlainText(WelcomeText);
+    window.Controls().文本->setPlainText(WelcomeText);
     SelectStoredSkin(storedSkin);
     AttachCurrentSkin(*window.Outside().skins);
     InstallTrayIcon(window);
     RestoreStoredSpeed(window.Reading(), window.Speech());
-    ApplyStoredVolume(*window.系统音量1, *window.Outside().messageBoxes, &window);
+    ApplyStoredVolume(*window.Controls().系统音量1, *window.Outside().messageBoxes, &window);
 }

@@ -62,13 +62,14 @@ bool MeasureHighlightLag() {
     QString text;
     for (int i = 1; i <= 50; ++i)
         text += QStringLiteral("第%1句话很短。").arg(i);
-    window.文本->setPlainText(text);
-    window.速度->setValue(50);
+    window.Controls().文本->setPlainText(text);
+    window.Controls().速度->setValue(50);
     window.show();
-    QTest::mouseClick(window.朗读, Qt::LeftButton);
+    QTest::mouseClick(window.Controls().朗读, Qt::LeftButton);
     QElapsedTimer wait;
     wait.start();
-    while (window.标签1->text() != QStringLiteral("朗读完毕！") && wait.elapsed() < 300'000)
+    while (window.Controls().标签1->text() != QStringLiteral("朗读完毕！") &&
+           wait.elapsed() < 300'000)
         QTest::qWait(5);
     speech->SetReadingEventHandler(nullptr, {});
     speech->Destroy();
@@ -96,10 +97,10 @@ bool MeasurePauseAndResume() {
     SinkRecorder recorder;
     if (!recorder.Start())
         return false;
-    window.文本->setPlainText(
+    window.Controls().文本->setPlainText(
         QStringLiteral("今天天气很好，我们一起去公园散步，看看湖边的柳树和盛开的花。")
             .repeated(40));
-    QTest::mouseClick(window.朗读, Qt::LeftButton);
+    QTest::mouseClick(window.Controls().朗读, Qt::LeftButton);
     if (!recorder.WaitForSteadyFlow(1.0, 20000))
         return false;
     QTest::qWait(3000); // past the opening sentence
@@ -161,8 +162,8 @@ QList<double> KeystrokeMicroseconds(MainWindow &window) {
         for (int i = 0; i < 100; ++i) {
             QElapsedTimer clock;
             clock.start();
-            QTest::keyClick(window.文本, key);
-            window.文本->viewport()->repaint();
+            QTest::keyClick(window.Controls().文本, key);
+            window.Controls().文本->viewport()->repaint();
             times << clock.nsecsElapsed() / 1000.0;
         }
     }
@@ -179,17 +180,18 @@ bool MeasureKeystroke() {
     Facilities facilities = dialogs.MakeFacilities(dir.mixers);
     MainWindow window(speech, facilities);
     const QString sentence = QStringLiteral("今天天气很好，我们一起去公园散步。\n");
-    window.文本->setPlainText(sentence.repeated(20 * 1024 * 1024 / sentence.toUtf8().size()));
+    window.Controls().文本->setPlainText(
+        sentence.repeated(20 * 1024 * 1024 / sentence.toUtf8().size()));
     window.show();
     QTest::qWait(100);
-    const int middle = window.文本->document()->characterCount() / 2;
+    const int middle = window.Controls().文本->document()->characterCount() / 2;
     QList<double> idle;
     QList<double> reading;
     bool marked = true;
     for (int round = 0; round < 5; ++round) {
-        QTextCursor cursor(window.文本->document());
+        QTextCursor cursor(window.Controls().文本->document());
         cursor.setPosition(middle);
-        window.文本->setTextCursor(cursor);
+        window.Controls().文本->setTextCursor(cursor);
         idle << KeystrokeMicroseconds(window);
 
         OnReadClicked(window.Reading(), speech);
@@ -198,7 +200,7 @@ bool MeasureKeystroke() {
         speech.HearSentence(OpeningSentence.size() + at, OpeningSentence.size() + at + 17);
         QCoreApplication::processEvents();
         marked = marked && window.Reading().highlight->Marked().has_value();
-        window.文本->setTextCursor(cursor);
+        window.Controls().文本->setTextCursor(cursor);
         reading << KeystrokeMicroseconds(window);
         OnStopClicked(window.Reading(), speech);
     }

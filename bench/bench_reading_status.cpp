@@ -78,7 +78,8 @@ int main(int argc, char *argv[]) {
     facilities.mixers = std::make_unique<SilentMixers>();
     MainWindow window(speech, facilities);
     const QString sentence = QStringLiteral("今天天气很好，我们一起去公园散步。\n");
-    window.文本->setPlainText(sentence.repeated(20 * 1024 * 1024 / sentence.toUtf8().size()));
+    window.Controls().文本->setPlainText(
+        sentence.repeated(20 * 1024 * 1024 / sentence.toUtf8().size()));
 
     std::printf("%-52s %10s %10s %s\n", "RefreshReadingStatus, 20 MB text", "us/call", "goal", "");
     bool pass = true;

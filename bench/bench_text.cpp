@@ -139,15 +139,15 @@ bool BenchTyping() {
     MainWindow window(speech, facilities);
     window.show();
     (void)QTest::qWaitForWindowExposed(&window);
-    window.文本->setPlainText(text);
+    window.Controls().文本->setPlainText(text);
     auto bare = ShownBox();
-    bare->resize(window.文本->size());
+    bare->resize(window.Controls().文本->size());
     bare->setPlainText(text);
     QApplication::processEvents();
 
     std::vector<double> inWindow, alone;
     for (int round = 0; round < Rounds; ++round) {
-        inWindow.push_back(TypeInto(*window.文本, Keys) / Keys);
+        inWindow.push_back(TypeInto(*window.Controls().文本, Keys) / Keys);
         alone.push_back(TypeInto(*bare, Keys) / Keys);
     }
     return Report("one keystroke into 20 MB, status connected", Best(inWindow), Best(alone), "ms",

@@ -43,20 +43,20 @@ void FadeCloseTest::fadeInRampsFromTransparentToFull() {
     // Transparent from before the first showing.
     QCOMPARE(window.windowOpacity(), 0.0);
     QCOMPARE(FadeAlpha, 0);
-    QVERIFY(window.时钟1->isActive());
-    QCOMPARE(window.时钟1->interval(), 10);
+    QVERIFY(window.Controls().时钟1->isActive());
+    QCOMPARE(window.Controls().时钟1->interval(), 10);
     QCOMPARE(watch.opacityLevels, QList<int>{0});
 
     // Drive the ticks by hand: 2, 4, ... 256, then the timer stops.
-    window.时钟1->stop();
-    window.时钟1->start(10);
+    window.Controls().时钟1->stop();
+    window.Controls().时钟1->start(10);
     for (int tick = 0; tick < 128; ++tick)
         FadeInTick(window);
     QCOMPARE(watch.opacityLevels.mid(1), Ramp(2, 256, 2));
     QCOMPARE(window.windowOpacity(), 1.0);
-    QVERIFY(window.时钟1->isActive());
+    QVERIFY(window.Controls().时钟1->isActive());
     FadeInTick(window);
-    QVERIFY(!window.时钟1->isActive());
+    QVERIFY(!window.Controls().时钟1->isActive());
     QCOMPARE(watch.opacityLevels.size(), 129);
 }
 
@@ -88,11 +88,11 @@ void FadeCloseTest::closeStopsSpeechFadesAndDestroysAfterTheWait() {
     window.show();
     if (closedWhen == QStringLiteral("faded in")) {
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QTRY_VERIFY_WITH_TIMEOUT(!window.时钟1->isActive(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!window.Controls().时钟1->isActive(), 5000);
         QCOMPARE(window.windowOpacity(), 1.0);
     } else if (closedWhen == QStringLiteral("fading in")) {
         QTRY_VERIFY(FadeAlpha >= 20);
-        QVERIFY(window.时钟1->isActive());
+        QVERIFY(window.Controls().时钟1->isActive());
     }
 
     QElapsedTimer clock;
@@ -103,8 +103,9 @@ void FadeCloseTest::closeStopsSpeechFadesAndDestroysAfterTheWait() {
         ++destroyed;
     });
     bool fadeInGaveWay = false;
-    QTimer::singleShot(300, &window,
-                       [&] { fadeInGaveWay = !window.时钟1->isActive() && FadeAlpha < 255; });
+    QTimer::singleShot(300, &window, [&] {
+        fadeInGaveWay = !window.Controls().时钟1->isActive() && FadeAlpha < 255;
+    });
     qint64 secondReturnedAfter = -1;
     if (closedAgain) {
         QTimer::singleShot(500, &window, [&] {

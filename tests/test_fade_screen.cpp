@@ -152,8 +152,8 @@ void FadeScreenTest::eachStepReachesTheServerAsItIsMade() {
     const auto id = xcb_window_t(window->winId());
 
     auto fadeIn = std::make_unique<Sampler>(reader, id);
-    RunUntil([&] { return !window->时钟1->isActive(); }, 10000);
-    QVERIFY(!window->时钟1->isActive());
+    RunUntil([&] { return !window->Controls().时钟1->isActive(); }, 10000);
+    QVERIFY(!window->Controls().时钟1->isActive());
     // A few more samples of the opaque window.
     RunUntil([] { return false; }, 100);
     const QList<Sample> in = fadeIn->samples;

@@ -30,7 +30,7 @@ void FadeWaylandTest::fadeRunsItsCourseWithoutWarnings() {
     MainWindow *window = f.window;
 
     // The fade's own course goes on as on any platform.
-    QTRY_VERIFY_WITH_TIMEOUT(!window->时钟1->isActive(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!window->Controls().时钟1->isActive(), 10000);
     QCOMPARE(FadeAlpha, 256);
     QCOMPARE(window->windowOpacity(), 1.0);
 

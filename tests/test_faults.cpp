@@ -271,18 +271,18 @@ void FaultsTest::readingWithoutAnySoundOutput() {
         MainWindow &window = f.Open();
         // A first start leaves the mixer alone, so nothing is said yet.
         QVERIFY(dialogs.boxes.isEmpty());
-        QVERIFY(window.助手->count() > 0);
+        QVERIFY(window.Controls().助手->count() > 0);
         const QString text = Sentence.repeated(20);
-        window.文本->setPlainText(text);
+        window.Controls().文本->setPlainText(text);
 
         for (int reading = 0; reading < 2; ++reading) {
-            const qint64 clickMs = TimedClick(window.朗读);
+            const qint64 clickMs = TimedClick(window.Controls().朗读);
             QVERIFY2(clickMs < 500, qPrintable(QString::number(clickMs)));
             // The reading gives up on the device instead of waiting for it, says why the
             // first time, and leaves the buttons ready for the next try.
-            QTRY_VERIFY_WITH_TIMEOUT(window.朗读->isEnabled(), 5000);
-            QVERIFY(!window.停止->isEnabled());
-            QCOMPARE(window.标签1->text(), QStringLiteral("朗读已终止！"));
+            QTRY_VERIFY_WITH_TIMEOUT(window.Controls().朗读->isEnabled(), 5000);
+            QVERIFY(!window.Controls().停止->isEnabled());
+            QCOMPARE(window.Controls().标签1->text(), QStringLiteral("朗读已终止！"));
             QTRY_VERIFY_WITH_TIMEOUT(!engine->IsSpeaking(), 5000);
             QVERIFY(!engine->FirstAudioTime().has_value());
             QVERIFY(TicksDuring(300) > 5);
@@ -293,12 +293,12 @@ void FaultsTest::readingWithoutAnySoundOutput() {
 
         // An export needs no sound device.
         const QString wav = f.dir.file(QStringLiteral("导出.wav"));
-        window.文本->setPlainText(Sentence.repeated(3));
+        window.Controls().文本->setPlainText(Sentence.repeated(3));
         f.ExportSound(wav);
         QCOMPARE(dialogs.boxes.size(), 2); // the confirmation, and no failure
         const double seconds = ReadSoundInfo(wav).Seconds();
         QVERIFY2(seconds > 5, qPrintable(QString::number(seconds)));
-        QCOMPARE(window.文本->toPlainText(), Sentence.repeated(3));
+        QCOMPARE(window.Controls().文本->toPlainText(), Sentence.repeated(3));
     }
 }
 
@@ -337,8 +337,8 @@ void FaultsTest::soundServerGoingAwayDuringAReading() {
     {
         MainWindow &window = f.Open();
         const QString text = Sentence.repeated(40);
-        window.文本->setPlainText(text);
-        QTest::mouseClick(window.朗读, Qt::LeftButton);
+        window.Controls().文本->setPlainText(text);
+        QTest::mouseClick(window.Controls().朗读, Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(engine->FirstAudioTime().has_value(), 20000);
         // The server plays the reading when it goes away.
         QTRY_VERIFY_WITH_TIMEOUT(server.Playing(), 20000);
@@ -351,28 +351,28 @@ void FaultsTest::soundServerGoingAwayDuringAReading() {
         // The window keeps answering while the reading runs into the missing server.
         const int ticks = TicksDuring(1000);
         QVERIFY2(ticks > 20, qPrintable(QString::number(ticks)));
-        qint64 clickMs = TimedClick(window.停止);
+        qint64 clickMs = TimedClick(window.Controls().停止);
         QVERIFY2(clickMs < 500, qPrintable(QString::number(clickMs)));
         QTRY_VERIFY_WITH_TIMEOUT(!engine->IsSpeaking(), 3000);
-        QVERIFY(window.朗读->isEnabled());
+        QVERIFY(window.Controls().朗读->isEnabled());
 
         // The next reading, without a server: it gives up and leaves the window alone.
-        clickMs = TimedClick(window.朗读);
+        clickMs = TimedClick(window.Controls().朗读);
         QVERIFY2(clickMs < 500, qPrintable(QString::number(clickMs)));
         QVERIFY(TicksDuring(500) > 10);
         QTRY_VERIFY_WITH_TIMEOUT(!engine->IsSpeaking(), 5000);
         QVERIFY(!engine->FirstAudioTime().has_value());
-        QTest::mouseClick(window.停止, Qt::LeftButton);
+        QTest::mouseClick(window.Controls().停止, Qt::LeftButton);
 
         // With a server back, the reading is heard again.
         PrivateServer again;
         QVERIFY(again.Start());
-        QTest::mouseClick(window.朗读, Qt::LeftButton);
+        QTest::mouseClick(window.Controls().朗读, Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(engine->FirstAudioTime().has_value(), 10000);
-        QTest::mouseClick(window.停止, Qt::LeftButton);
+        QTest::mouseClick(window.Controls().停止, Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(!engine->IsSpeaking(), 3000);
 
-        QCOMPARE(window.文本->toPlainText(), text);
+        QCOMPARE(window.Controls().文本->toPlainText(), text);
         // Told once that there was no sound output, however often it happened.
         QCOMPARE(dialogs.boxes.size(), 1);
         QCOMPARE(dialogs.boxes.first().text, NoSoundOutputText);
@@ -410,13 +410,13 @@ void FaultsTest::unwritableProgramFolder() {
 
     MainWindow &window = work.Open();
     QVERIFY(work.dialogs.boxes.isEmpty());
-    QCOMPARE(window.速度->value(), withFiles ? 40 : 25);
+    QCOMPARE(window.Controls().速度->value(), withFiles ? 40 : 25);
 
     // Settings change in the window even where they cannot be stored.
-    window.速度->setValue(10);
+    window.Controls().速度->setValue(10);
     QCOMPARE(work.speech.rate, RateForPosition(10));
-    QCOMPARE(window.标签1->text(), SpeedText(10));
-    QTest::mouseClick(window.按钮4, Qt::LeftButton);
+    QCOMPARE(window.Controls().标签1->text(), SpeedText(10));
+    QTest::mouseClick(window.Controls().按钮4, Qt::LeftButton);
     QPointer<SettingsWindow> settingsWindow = OpenSettingsWindow();
     QVERIFY(settingsWindow);
     QTest::keyClick(settingsWindow->滑块条1, Qt::Key_End);
@@ -428,15 +428,15 @@ void FaultsTest::unwritableProgramFolder() {
 
     // A reading goes ahead; its backup cannot be stored.
     const QString text = QStringLiteral("不能丢的文字\n").repeated(100);
-    window.文本->setPlainText(text);
-    QTest::mouseClick(window.朗读, Qt::LeftButton);
+    window.Controls().文本->setPlainText(text);
+    QTest::mouseClick(window.Controls().朗读, Qt::LeftButton);
     QVERIFY(work.speech.lastSpoken.contains(text));
-    QTest::mouseClick(window.停止, Qt::LeftButton);
+    QTest::mouseClick(window.Controls().停止, Qt::LeftButton);
     WaitForTextBackups();
     QVERIFY(work.dialogs.boxes.isEmpty());
 
     // The clear keeps the text and says why.
-    work.ClickOnPanel(window.按钮6);
+    work.ClickOnPanel(window.Controls().按钮6);
     QCOMPARE(work.Content(), text);
     QCOMPARE(work.dialogs.boxes.size(), 1);
     const ScriptedDialogs::ShownBox &box = work.dialogs.boxes.first();
@@ -454,7 +454,7 @@ void FaultsTest::unwritableProgramFolder() {
     }
 
     // The restore still reads the backup there is.
-    work.ClickOnPanel(window.按钮7);
+    work.ClickOnPanel(window.Controls().按钮7);
     QCOMPARE(work.Content(), withFiles ? earlier : QString());
     QCOMPARE(work.dialogs.boxes.size(), 1);
 }
@@ -515,7 +515,7 @@ void FaultsTest::damagedAndHugeSettingsAndBackupFiles() {
     timer.start();
     MainWindow &window = work.Open();
     const qint64 startMs = timer.elapsed();
-    QCOMPARE(window.速度->value(), speed);
+    QCOMPARE(window.Controls().速度->value(), speed);
     QVERIFY(work.dialogs.boxes.isEmpty());
 
     timer.restart();
@@ -523,7 +523,7 @@ void FaultsTest::damagedAndHugeSettingsAndBackupFiles() {
     const qint64 loadMs = timer.elapsed();
     QCOMPARE(loadedSize, restored.size());
     timer.restart();
-    work.ClickOnPanel(window.按钮7);
+    work.ClickOnPanel(window.Controls().按钮7);
     const qint64 restoreMs = timer.elapsed();
     // Slow for a huge backup (the figure is printed below), but never without end.
     QVERIFY2(restoreMs < 120'000, qPrintable(QString::number(restoreMs)));
@@ -532,7 +532,7 @@ void FaultsTest::damagedAndHugeSettingsAndBackupFiles() {
                                                         .arg(restored.size())));
 
     timer.restart();
-    window.速度->setValue(10);
+    window.Controls().速度->setValue(10);
     const qint64 speedMs = timer.elapsed();
     QCOMPARE(IniFile::Read(settingsFile, "QVT", "QVT"), QStringLiteral("10"));
     QCOMPARE(QFileInfo::exists(settingsFile + ".bak"), settingsAside);
@@ -543,9 +543,9 @@ void FaultsTest::damagedAndHugeSettingsAndBackupFiles() {
 
     // A new text is cleared and can be restored; the old backup is kept aside when unreadable.
     const QString text = QStringLiteral("新的文字");
-    window.文本->setPlainText(text);
+    window.Controls().文本->setPlainText(text);
     timer.restart();
-    work.ClickOnPanel(window.按钮6);
+    work.ClickOnPanel(window.Controls().按钮6);
     const qint64 clearMs = timer.elapsed();
     QCOMPARE(work.Content(), QString());
     QCOMPARE(LoadTextBackupAndWait(), text);
@@ -581,7 +581,7 @@ void FaultsTest::importOfABinaryFile() {
 
     work.Open();
     work.dialogs.fileAnswers << path;
-    QTest::mouseClick(work.window->按钮1, Qt::LeftButton);
+    QTest::mouseClick(work.window->Controls().按钮1, Qt::LeftButton);
     // Read as any text file is read: up to a zero byte, in the code page where not UTF-8.
     QVERIFY(work.dialogs.boxes.isEmpty());
     // Line ends as any text box keeps them (a lone CR becomes a line break).
@@ -590,7 +590,7 @@ void FaultsTest::importOfABinaryFile() {
     QCOMPARE(work.Content(), reference.toPlainText());
     QVERIFY(!work.Content().isEmpty());
     // The window goes on working with what came in.
-    QTest::mouseClick(work.window->朗读, Qt::LeftButton);
+    QTest::mouseClick(work.window->Controls().朗读, Qt::LeftButton);
     QVERIFY(work.speech.lastSpoken.contains(work.Content()));
 }
 
@@ -612,7 +612,7 @@ void FaultsTest::importOfAFileThatVanishesAfterTheDialog() {
 
     work.Open();
     const QString text = QStringLiteral("框里原来的文字");
-    work.window->文本->setPlainText(text);
+    work.window->Controls().文本->setPlainText(text);
     // The user picks the file; it is gone by the time the dialog returns.
     work.dialogs.fileAnswerer = [&](const FileDialogUnit &) -> std::optional<QString> {
         const QString picked = dir.file(QStringLiteral("会消失的.txt"));
@@ -624,7 +624,7 @@ void FaultsTest::importOfAFileThatVanishesAfterTheDialog() {
             WriteBytes(picked, "now a plain file");
         return path;
     };
-    QTest::mouseClick(work.window->按钮1, Qt::LeftButton);
+    QTest::mouseClick(work.window->Controls().按钮1, Qt::LeftButton);
 
     QCOMPARE(work.Content(), text);
     QCOMPARE(work.dialogs.boxes.size(), 1);
@@ -662,12 +662,12 @@ void FaultsTest::importOfA200MegabyteFile() {
     work.dialogs.fileAnswers << path;
     QElapsedTimer timer;
     timer.start();
-    QTest::mouseClick(work.window->按钮1, Qt::LeftButton);
+    QTest::mouseClick(work.window->Controls().按钮1, Qt::LeftButton);
     const qint64 importMs = timer.elapsed();
     const qint64 peakAfter = PeakResidentKilobytes();
     QVERIFY2(importMs < 300'000, qPrintable(QString::number(importMs)));
     QVERIFY(work.dialogs.boxes.isEmpty());
-    QCOMPARE(work.window->文本->blockCount(), lines + 1);
+    QCOMPARE(work.window->Controls().文本->blockCount(), lines + 1);
     QVERIFY(work.Content() == line.repeated(lines));
     qInfo("figure: 200 MB import: %lld ms, peak resident memory %lld MB (%lld MB before)", importMs,
           peakAfter / 1024, peakBefore / 1024);

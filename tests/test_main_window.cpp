@@ -131,14 +131,17 @@ void MainWindowTest::initialStatesAndSettings() {
         auto *clock = window.findChild<QTimer *>(QString::fromUtf8(timer));
         QVERIFY2(clock, timer);
     }
-    QCOMPARE(window.导入文本.title, QStringLiteral("请选择 Quenra朗读助手 TXT文件位置："));
-    QCOMPARE(window.导出文本.title, QStringLiteral("请选择 Quenra朗读助手 文本保存位置："));
-    QCOMPARE(window.声音.title, QStringLiteral("请选择 Quenra朗读声音文件 保存目录："));
+    QCOMPARE(window.Controls().导入文本.title,
+             QStringLiteral("请选择 Quenra朗读助手 TXT文件位置："));
+    QCOMPARE(window.Controls().导出文本.title,
+             QStringLiteral("请选择 Quenra朗读助手 文本保存位置："));
+    QCOMPARE(window.Controls().声音.title, QStringLiteral("请选择 Quenra朗读声音文件 保存目录："));
     // The declared WAV filter first, the other sound formats after it.
-    QCOMPARE(window.声音.filter.section(u'|', 0, 1), QStringLiteral("Quenra朗读声音文件|*.wav"));
-    QCOMPARE(FileDialogs::NameFilters(window.声音.filter).size(), 4);
-    QCOMPARE(FileDialogs::NameFilters(window.导入文本.filter).size(), 7);
-    QCOMPARE(FileDialogs::NameFilters(window.导入文本.filter).first(),
+    QCOMPARE(window.Controls().声音.filter.section(u'|', 0, 1),
+             QStringLiteral("Quenra朗读声音文件|*.wav"));
+    QCOMPARE(FileDialogs::NameFilters(window.Controls().声音.filter).size(), 4);
+    QCOMPARE(FileDialogs::NameFilters(window.Controls().导入文本.filter).size(), 7);
+    QCOMPARE(FileDialogs::NameFilters(window.Controls().导入文本.filter).first(),
              QStringLiteral("Quenra朗读文本-TXT (*.txt)"));
 }
 

@@ -85,9 +85,9 @@ void ReadingTest::readingSpeaksTheFramedContentAndStoresTheBackup_data() {
 void ReadingTest::readingSpeaksTheFramedContentAndStoresTheBackup() {
     QFETCH(QString, content);
     Fixture f;
-    f.window->助手->setCurrentIndex(1);
-    f.window->文本->setPlainText(content);
-    f.click(f.window->朗读);
+    f.window->Controls().助手->setCurrentIndex(1);
+    f.window->Controls().文本->setPlainText(content);
+    f.click(f.window->Controls().朗读);
 
     QCOMPARE(f.speech.lastSpoken, OpeningSentence + content + ClosingSentence);
     QCOMPARE(f.speech.lastSpoken,
@@ -97,8 +97,8 @@ void ReadingTest::readingSpeaksTheFramedContentAndStoresTheBackup() {
     QVERIFY(select >= 0);
     QVERIFY(select < f.speech.calls.indexOf(QStringLiteral("Speak")));
     QCOMPARE(f.Status(), Reading);
-    QVERIFY(!f.window->朗读->isEnabled());
-    QVERIFY(f.window->停止->isEnabled());
+    QVERIFY(!f.window->Controls().朗读->isEnabled());
+    QVERIFY(f.window->Controls().停止->isEnabled());
     QCOMPARE(LoadTextBackupAndWait(), content);
     QVERIFY(f.dialogs.boxes.isEmpty());
 }
@@ -107,42 +107,42 @@ void ReadingTest::backupsOfReadingsLandInOrderWithOtherStores() {
     Fixture f;
     // A large text: its store is still under way when the next one is asked for.
     const QString novel = QStringLiteral("第一章 很长的小说。\n").repeated(200000);
-    f.window->文本->setPlainText(novel);
-    f.click(f.window->朗读);
-    f.click(f.window->停止);
-    f.window->文本->setPlainText(QStringLiteral("第二段"));
-    f.click(f.window->朗读);
+    f.window->Controls().文本->setPlainText(novel);
+    f.click(f.window->Controls().朗读);
+    f.click(f.window->Controls().停止);
+    f.window->Controls().文本->setPlainText(QStringLiteral("第二段"));
+    f.click(f.window->Controls().朗读);
     QCOMPARE(LoadTextBackupAndWait(), QStringLiteral("第二段"));
     // A store that must report its outcome comes after the ones in the background.
-    f.click(f.window->停止);
-    f.window->文本->setPlainText(novel);
-    f.click(f.window->朗读);
+    f.click(f.window->Controls().停止);
+    f.window->Controls().文本->setPlainText(novel);
+    f.click(f.window->Controls().朗读);
     QVERIFY(SaveTextBackupAndWait(QStringLiteral("清空前")));
     QCOMPARE(LoadTextBackupAndWait(), QStringLiteral("清空前"));
 }
 
 void ReadingTest::backupStoresTypedLineBreaksAsCrLf() {
     Fixture f;
-    f.window->文本->clear();
-    QTest::keyClicks(f.window->文本, QStringLiteral("ab"));
-    QTest::keyClick(f.window->文本, Qt::Key_Return);
-    QTest::keyClick(f.window->文本, Qt::Key_Return);
-    QTest::keyClicks(f.window->文本, QStringLiteral("c"));
-    const QString typed = f.window->文本->toPlainText();
+    f.window->Controls().文本->clear();
+    QTest::keyClicks(f.window->Controls().文本, QStringLiteral("ab"));
+    QTest::keyClick(f.window->Controls().文本, Qt::Key_Return);
+    QTest::keyClick(f.window->Controls().文本, Qt::Key_Return);
+    QTest::keyClicks(f.window->Controls().文本, QStringLiteral("c"));
+    const QString typed = f.window->Controls().文本->toPlainText();
     QCOMPARE(typed, QStringLiteral("ab\n\nc"));
     const QByteArray stored = "[LOVE]\nqvt=97,98,13,10,13,10,99\n";
     const QString backupFile = ProgramDirectory::TextBackupFile();
 
-    f.click(f.window->朗读);
+    f.click(f.window->Controls().朗读);
     WaitForTextBackups();
     QCOMPARE(ReadBytes(backupFile), stored);
-    f.click(f.window->停止);
+    f.click(f.window->Controls().停止);
 
-    f.click(f.window->按钮6); // clear
-    QVERIFY(f.window->文本->toPlainText().isEmpty());
+    f.click(f.window->Controls().按钮6); // clear
+    QVERIFY(f.window->Controls().文本->toPlainText().isEmpty());
     QCOMPARE(ReadBytes(backupFile), stored);
-    f.click(f.window->按钮7); // restore
-    QCOMPARE(f.window->文本->toPlainText(), typed);
+    f.click(f.window->Controls().按钮7); // restore
+    QCOMPARE(f.window->Controls().文本->toPlainText(), typed);
 }
 
 void ReadingTest::nothingIsReadWithoutATextOrAVoice_data() {
@@ -168,9 +168,9 @@ void ReadingTest::nothingIsReadWithoutATextOrAVoice() {
     QFETCH(QString, backup);
     Fixture f(voices);
     QVERIFY(SaveTextBackupAndWait(QStringLiteral("旧的备份")));
-    f.window->文本->setPlainText(content);
+    f.window->Controls().文本->setPlainText(content);
     const QString before = f.Status();
-    f.click(f.window->朗读);
+    f.click(f.window->Controls().朗读);
 
     QCOMPARE(f.dialogs.boxes.size(), 1);
     QCOMPARE(f.dialogs.boxes[0].text, said);
@@ -178,8 +178,8 @@ void ReadingTest::nothingIsReadWithoutATextOrAVoice() {
     QCOMPARE(f.dialogs.boxes[0].title, title);
     QCOMPARE(f.dialogs.boxes[0].flags, 0u);
     QVERIFY(!f.speech.calls.contains(QStringLiteral("Speak")));
-    QVERIFY(f.window->朗读->isEnabled());
-    QVERIFY(!f.window->停止->isEnabled());
+    QVERIFY(f.window->Controls().朗读->isEnabled());
+    QVERIFY(!f.window->Controls().停止->isEnabled());
     QCOMPARE(f.Status(), before);
     QVERIFY(QFile::exists(ProgramDirectory::TextBackupFile()));
     QCOMPARE(LoadTextBackupAndWait(), backup);
@@ -187,26 +187,26 @@ void ReadingTest::nothingIsReadWithoutATextOrAVoice() {
 
 void ReadingTest::stopEndsTheReading() {
     Fixture f;
-    f.window->文本->setPlainText(QStringLiteral("一段文字"));
-    f.click(f.window->朗读);
-    f.click(f.window->停止);
+    f.window->Controls().文本->setPlainText(QStringLiteral("一段文字"));
+    f.click(f.window->Controls().朗读);
+    f.click(f.window->Controls().停止);
 
     QVERIFY(f.speech.calls.contains(QStringLiteral("Stop")));
     QCOMPARE(f.Status(), Stopped);
-    QVERIFY(f.window->朗读->isEnabled());
-    QVERIFY(!f.window->停止->isEnabled());
-    QCOMPARE(f.window->文本->toPlainText(), QStringLiteral("一段文字"));
+    QVERIFY(f.window->Controls().朗读->isEnabled());
+    QVERIFY(!f.window->Controls().停止->isEnabled());
+    QCOMPARE(f.window->Controls().文本->toPlainText(), QStringLiteral("一段文字"));
 }
 
 void ReadingTest::noSoundOutputEndsTheReadingAndIsToldOnce() {
     Fixture f;
-    f.window->文本->setPlainText(QStringLiteral("今天天气很好。"));
+    f.window->Controls().文本->setPlainText(QStringLiteral("今天天气很好。"));
     for (int reading = 0; reading < 2; ++reading) {
-        f.click(f.window->朗读);
-        QVERIFY(f.window->停止->isEnabled());
+        f.click(f.window->Controls().朗读);
+        QVERIFY(f.window->Controls().停止->isEnabled());
         f.speech.FailOutput(); // as from the engine's thread: handled by the window's loop
-        QTRY_VERIFY(f.window->朗读->isEnabled());
-        QVERIFY(!f.window->停止->isEnabled());
+        QTRY_VERIFY(f.window->Controls().朗读->isEnabled());
+        QVERIFY(!f.window->Controls().停止->isEnabled());
         QCOMPARE(f.Status(), Stopped);
         QCOMPARE(f.dialogs.boxes.size(), 1);
         QCOMPARE(f.dialogs.boxes[0].text, NoSoundOutputText);
@@ -214,14 +214,14 @@ void ReadingTest::noSoundOutputEndsTheReadingAndIsToldOnce() {
         QCOMPARE(f.dialogs.boxes[0].flags, 0x30u);
     }
     // A failure that arrives after the user stopped leaves the status as the stop left it.
-    f.click(f.window->朗读);
-    f.click(f.window->停止);
-    f.window->标签1->setText(ClickToRead);
+    f.click(f.window->Controls().朗读);
+    f.click(f.window->Controls().停止);
+    f.window->Controls().标签1->setText(ClickToRead);
     f.speech.FailOutput();
     // The failure reaches the window as a queued call: delivered here, it changes nothing.
     QCoreApplication::sendPostedEvents(f.window, QEvent::MetaCall);
     QCOMPARE(f.Status(), ClickToRead);
-    QVERIFY(f.window->朗读->isEnabled());
+    QVERIFY(f.window->Controls().朗读->isEnabled());
     QCOMPARE(f.dialogs.boxes.size(), 1);
 }
 
@@ -253,9 +253,9 @@ void ReadingTest::speedPositionsGiveTheirRatesCaptionsAndStoredValue() {
 
     Fixture f;
     // Come from another position so the slider reports a change.
-    f.window->速度->setValue(position == 10 ? 11 : 10);
+    f.window->Controls().速度->setValue(position == 10 ? 11 : 10);
     f.speech.calls.clear();
-    f.window->速度->setValue(position);
+    f.window->Controls().速度->setValue(position);
     QCOMPARE(f.speech.calls, QStringList{QStringLiteral("SetRate:%1").arg(rate)});
     QCOMPARE(f.Status(), caption);
     QCOMPARE(StoredSpeed(), QString::number(position));
@@ -263,14 +263,14 @@ void ReadingTest::speedPositionsGiveTheirRatesCaptionsAndStoredValue() {
 
 void ReadingTest::speedMovesDuringAReading() {
     Fixture f;
-    f.window->文本->setPlainText(QStringLiteral("一段文字"));
-    f.window->速度->setValue(30);
-    f.click(f.window->朗读);
+    f.window->Controls().文本->setPlainText(QStringLiteral("一段文字"));
+    f.window->Controls().速度->setValue(30);
+    f.click(f.window->Controls().朗读);
     QCOMPARE(f.Status(), Reading);
     // One page step down by the keyboard, as a user would.
-    f.window->速度->setFocus();
-    QTest::keyClick(f.window->速度, Qt::Key_PageDown);
-    QCOMPARE(f.window->速度->value(), 25);
+    f.window->Controls().速度->setFocus();
+    QTest::keyClick(f.window->Controls().速度, Qt::Key_PageDown);
+    QCOMPARE(f.window->Controls().速度->value(), 25);
     QCOMPARE(f.speech.rate, 0);
     QCOMPARE(f.Status(), NormalSpeedText);
     QCOMPARE(StoredSpeed(), QStringLiteral("25"));
@@ -300,7 +300,7 @@ void ReadingTest::storedSpeedReachesTheEngineQuietlyAtStartUp() {
         fileBefore = file.readAll();
 
     MainWindow &window = f.Open();
-    QCOMPARE(window.速度->value(), position);
+    QCOMPARE(window.Controls().速度->value(), position);
     QCOMPARE(f.speech.rate, RateForPosition(position));
     QVERIFY(f.speech.calls.contains(QStringLiteral("SetRate:%1").arg(RateForPosition(position))));
     QVERIFY(!f.Status().startsWith(QStringLiteral("朗读速度")));
@@ -312,7 +312,8 @@ void ReadingTest::storedSpeedReachesTheEngineQuietlyAtStartUp() {
 
 void ReadingTest::statusAfterStartUpInvitesToRead() {
     Fixture f;
-    QVERIFY(f.window->文本->toPlainText().startsWith(QStringLiteral("欢迎使用Tovik朗读助手！")));
+    QVERIFY(f.window->Controls().文本->toPlainText().startsWith(
+        QStringLiteral("欢迎使用Tovik朗读助手！")));
     QCOMPARE(f.Status(), ClickToRead);
 }
 
@@ -361,12 +362,12 @@ void ReadingTest::statusTable() {
     QFETCH(int, trigger);
     QFETCH(QString, expected);
     Fixture f;
-    f.window->速度->setValue(30);
-    f.window->文本->setPlainText(empty ? QString() : QStringLiteral("文字"));
-    f.window->朗读->setEnabled(!reading);
-    f.window->停止->setEnabled(reading);
+    f.window->Controls().速度->setValue(30);
+    f.window->Controls().文本->setPlainText(empty ? QString() : QStringLiteral("文字"));
+    f.window->Controls().朗读->setEnabled(!reading);
+    f.window->Controls().停止->setEnabled(reading);
     const QString start = caption == QStringLiteral("SPEED") ? SpeedText(30) : caption;
-    f.window->标签1->setText(start);
+    f.window->Controls().标签1->setText(start);
     RefreshReadingStatus(f.window->Reading(), StatusTrigger(trigger));
     QCOMPARE(f.Status(), expected.isEmpty() ? start : expected);
 }
@@ -375,23 +376,23 @@ void ReadingTest::statusFollowsTypingAndMouseOverTheWindowOnly() {
     Fixture f;
     f.window->show();
     QVERIFY(QTest::qWaitForWindowExposed(f.window));
-    f.window->文本->clear();
-    f.window->标签1->setText(PleaseType);
-    QTest::keyClicks(f.window->文本, QStringLiteral("a"));
+    f.window->Controls().文本->clear();
+    f.window->Controls().标签1->setText(PleaseType);
+    QTest::keyClicks(f.window->Controls().文本, QStringLiteral("a"));
     QCOMPARE(f.Status(), ClickToRead);
     // Deleting everything again leaves that caption: it is not a replaceable one.
-    QTest::keyClick(f.window->文本, Qt::Key_Backspace);
-    QVERIFY(f.window->文本->toPlainText().isEmpty());
+    QTest::keyClick(f.window->Controls().文本, Qt::Key_Backspace);
+    QVERIFY(f.window->Controls().文本->toPlainText().isEmpty());
     QCOMPARE(f.Status(), ClickToRead);
 
-    f.window->文本->setPlainText(QStringLiteral("文字"));
-    f.window->速度->setValue(30);
+    f.window->Controls().文本->setPlainText(QStringLiteral("文字"));
+    f.window->Controls().速度->setValue(30);
     QCOMPARE(f.Status(), SpeedText(30));
     // Over a control nothing changes; over the window's own surface the status returns.
-    QTest::mouseMove(f.window->文本, QPoint(20, 20));
+    QTest::mouseMove(f.window->Controls().文本, QPoint(20, 20));
     QCOMPARE(f.Status(), SpeedText(30));
-    const QPoint bare(f.window->按钮1->geometry().right() + 3,
-                      f.window->按钮1->geometry().top() - 3);
+    const QPoint bare(f.window->Controls().按钮1->geometry().right() + 3,
+                      f.window->Controls().按钮1->geometry().top() - 3);
     QVERIFY(!f.window->childAt(bare));
     QMouseEvent move(QEvent::MouseMove, bare, f.window->mapToGlobal(bare), Qt::NoButton,
                      Qt::NoButton, Qt::NoModifier);
@@ -409,7 +410,7 @@ void ReadingTest::exportAskedAndCancelledWritesNothing() {
     QFETCH(bool, confirm);
     Fixture f;
     f.dialogs.boxAnswers << (confirm ? MessageBoxes::Answer::Yes : MessageBoxes::Answer::No);
-    f.click(f.window->导出);
+    f.click(f.window->Controls().导出);
 
     QCOMPARE(f.dialogs.boxes.size(), 1);
     QCOMPARE(
@@ -426,10 +427,10 @@ void ReadingTest::exportRendersTheBareContent() {
     Fixture f;
     const QString path = f.dir.file(QStringLiteral("声音.wav"));
     f.dialogs.fileAnswers << path;
-    f.window->文本->setPlainText(QStringLiteral("导出😀的文字"));
+    f.window->Controls().文本->setPlainText(QStringLiteral("导出😀的文字"));
     QVERIFY(SaveTextBackupAndWait(QStringLiteral("备份")));
     const QString statusBefore = f.Status();
-    f.click(f.window->导出);
+    f.click(f.window->Controls().导出);
 
     QCOMPARE(f.dialogs.dialogs.size(), 1);
     const FileDialogUnit &dialog = f.dialogs.dialogs[0];
@@ -450,23 +451,23 @@ void ReadingTest::exportRendersTheBareContent() {
     QCOMPARE(LoadTextBackupAndWait(), QStringLiteral("备份"));
 
     // The empty text is rendered too.
-    f.window->文本->clear();
+    f.window->Controls().文本->clear();
     f.dialogs.fileAnswers << path;
-    f.click(f.window->导出);
+    f.click(f.window->Controls().导出);
     QCOMPARE(f.speech.calls.count(QStringLiteral("SpeakToFile")), 2);
     QCOMPARE(f.speech.lastRenderedText, QString());
 }
 
 void ReadingTest::exportDuringAReadingStopsItAndKeepsTheButtons() {
     Fixture f;
-    f.window->文本->setPlainText(QStringLiteral("一段文字"));
-    f.click(f.window->朗读);
+    f.window->Controls().文本->setPlainText(QStringLiteral("一段文字"));
+    f.click(f.window->Controls().朗读);
     f.speech.calls.clear();
     f.dialogs.fileAnswers << f.dir.file(QStringLiteral("a.wav"));
-    f.click(f.window->导出);
+    f.click(f.window->Controls().导出);
     QCOMPARE(f.speech.calls, QStringList({"Stop", "SpeakToFile"}));
-    QVERIFY(!f.window->朗读->isEnabled());
-    QVERIFY(f.window->停止->isEnabled());
+    QVERIFY(!f.window->Controls().朗读->isEnabled());
+    QVERIFY(f.window->Controls().停止->isEnabled());
     QCOMPARE(f.Status(), Reading);
 }
 
@@ -493,21 +494,21 @@ void ReadingTest::exportFormatFollowsSuffixThenFilter() {
     Fixture f;
     f.dialogs.fileAnswers << f.dir.file(typed);
     f.dialogs.filterAnswers << filter;
-    f.click(f.window->导出);
+    f.click(f.window->Controls().导出);
     QCOMPARE(f.speech.lastRenderedFile.path, f.dir.file(written));
     QCOMPARE(f.speech.lastRenderedFile.format, format);
 }
 
 void ReadingTest::exportTagsTheFile() {
     Fixture f;
-    f.window->助手->setCurrentIndex(1);
-    const QString voice = f.window->助手->currentText();
+    f.window->Controls().助手->setCurrentIndex(1);
+    const QString voice = f.window->Controls().助手->currentText();
     const QString firstLine =
         QStringLiteral("第一章　") + QStringLiteral("很长的标题😀").repeated(10);
-    f.window->文本->setPlainText(QStringLiteral("  \n\n ") + firstLine +
-                                 QStringLiteral("\n正文。"));
+    f.window->Controls().文本->setPlainText(QStringLiteral("  \n\n ") + firstLine +
+                                            QStringLiteral("\n正文。"));
     f.dialogs.fileAnswers << f.dir.file(QStringLiteral("书.mp3"));
-    f.click(f.window->导出);
+    f.click(f.window->Controls().导出);
     const SoundTags &tags = f.speech.lastRenderedFile.tags;
     // Sixty characters, the emoji counting as one each.
     QCOMPARE(tags.title, QStringLiteral("第一章　") + QStringLiteral("很长的标题😀").repeated(9) +
@@ -533,7 +534,7 @@ void ReadingTest::failedExportSaysWhy() {
     f.speech.nextRenderOutcome = outcome;
     const QString path = f.dir.file(QStringLiteral("没有的文件夹/声音.wav"));
     f.dialogs.fileAnswers << path;
-    f.click(f.window->导出);
+    f.click(f.window->Controls().导出);
     QCOMPARE(f.dialogs.boxes.size(), said.isEmpty() ? 1 : 2);
     if (said.isEmpty())
         return;

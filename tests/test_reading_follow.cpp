@@ -41,10 +41,12 @@ struct Fixture : TestWindow {
         speech.HearSentence(OpeningSentence.size() + from, OpeningSentence.size() + to);
         QCoreApplication::processEvents();
     }
-    void setText(const QString &text) { window->文本->setPlainText(text); }
-    bool idle() const { return window->朗读->isEnabled() && !window->停止->isEnabled(); }
+    void setText(const QString &text) { window->Controls().文本->setPlainText(text); }
+    bool idle() const {
+        return window->Controls().朗读->isEnabled() && !window->Controls().停止->isEnabled();
+    }
     QMenu *openContextMenu() {
-        Q_EMIT window->文本->customContextMenuRequested(QPoint(10, 10));
+        Q_EMIT window->Controls().文本->customContextMenuRequested(QPoint(10, 10));
         return qobject_cast<QMenu *>(QApplication::activePopupWidget());
     }
     QAction *menuAction(QMenu *menu, const QString &text) {
@@ -110,7 +112,7 @@ void ReadingFollowTest::sentencesOfTheContentAreMarked() {
     QFETCH(int, markEnd);
     Fixture f;
     f.setText(text);
-    f.click(f.window->朗读);
+    f.click(f.window->Controls().朗读);
     f.hear(0, 5);
     f.hear(from, to);
     if (markStart < 0)
@@ -142,9 +144,9 @@ void ReadingFollowTest::editsDuringAReadingMoveOrDropTheMark() {
     QFETCH(int, markEnd);
     Fixture f;
     f.setText(Story);
-    f.click(f.window->朗读);
+    f.click(f.window->Controls().朗读);
     const QString spoken = f.speech.lastSpoken;
-    QTextCursor edit(f.window->文本->document());
+    QTextCursor edit(f.window->Controls().文本->document());
     edit.setPosition(position);
     edit.setPosition(position + removed, QTextCursor::KeepAnchor);
     edit.insertText(inserted);
@@ -160,40 +162,40 @@ void ReadingFollowTest::editsDuringAReadingMoveOrDropTheMark() {
 void ReadingFollowTest::theEndReturnsToIdleAndSaysSo() {
     Fixture f;
     f.setText(Story);
-    f.click(f.window->朗读);
+    f.click(f.window->Controls().朗读);
     f.hear(0, 5);
     QVERIFY(f.marked());
-    QVERIFY(f.window->暂停->isEnabled());
+    QVERIFY(f.window->Controls().暂停->isEnabled());
     f.speech.EndReading();
     QCoreApplication::processEvents();
     QCOMPARE(f.Status(), Finished);
     QVERIFY(f.idle());
-    QVERIFY(!f.window->暂停->isEnabled());
+    QVERIFY(!f.window->Controls().暂停->isEnabled());
     QVERIFY(!f.marked());
     // Like "朗读已终止！": it stays while the mouse moves and gives way to the next edit.
     f.moveMouseOverWindow();
     QCOMPARE(f.Status(), Finished);
-    f.window->文本->appendPlainText(QStringLiteral("再来一句。"));
+    f.window->Controls().文本->appendPlainText(QStringLiteral("再来一句。"));
     QCOMPARE(f.Status(), ClickToRead);
     // And a new reading can start at once.
-    f.click(f.window->朗读);
+    f.click(f.window->Controls().朗读);
     QCOMPARE(f.Status(), Reading);
 }
 
 void ReadingFollowTest::eventsOfAnEndedReadingAreDropped() {
     Fixture f;
     f.setText(Story);
-    f.click(f.window->朗读);
+    f.click(f.window->Controls().朗读);
     // Still on its way to the window when the user stops.
     f.speech.HearSentence(OpeningSentence.size(), OpeningSentence.size() + 5);
     f.speech.EndReading();
-    f.click(f.window->停止);
+    f.click(f.window->Controls().停止);
     QCoreApplication::processEvents();
     QCOMPARE(f.Status(), Stopped);
     QVERIFY(!f.marked());
     // Nor does the end of an earlier reading end a new one.
     f.speech.EndReading();
-    f.click(f.window->朗读);
+    f.click(f.window->Controls().朗读);
     QCoreApplication::processEvents();
     QCOMPARE(f.Status(), Reading);
     QVERIFY(!f.idle());
@@ -202,10 +204,10 @@ void ReadingFollowTest::eventsOfAnEndedReadingAreDropped() {
 void ReadingFollowTest::pauseAndResume() {
     Fixture f;
     f.setText(Story);
-    CompactButton *pause = f.window->暂停;
+    CompactButton *pause = f.window->Controls().暂停;
     QVERIFY(!pause->isEnabled());
     QCOMPARE(pause->accessibleName(), QStringLiteral("暂停朗读"));
-    f.click(f.window->朗读);
+    f.click(f.window->Controls().朗读);
     f.click(pause);
     QCOMPARE(f.speech.calls.last(), QStringLiteral("Pause"));
     QCOMPARE(pause->Caption(), QStringLiteral("继续朗读"));
@@ -213,7 +215,7 @@ void ReadingFollowTest::pauseAndResume() {
     QVERIFY(pause->toolTip().contains(QStringLiteral("F6")));
     QCOMPARE(f.Status(), Paused);
     // A speed change during the pause, then the mouse: the status still says paused.
-    f.window->速度->setValue(30);
+    f.window->Controls().速度->setValue(30);
     QVERIFY(f.speech.rate > 0);
     f.moveMouseOverWindow();
     QCOMPARE(f.Status(), Paused);
@@ -226,22 +228,22 @@ void ReadingFollowTest::pauseAndResume() {
 void ReadingFollowTest::stopDuringAPause() {
     Fixture f;
     f.setText(Story);
-    f.click(f.window->朗读);
-    f.click(f.window->暂停);
-    f.click(f.window->停止);
+    f.click(f.window->Controls().朗读);
+    f.click(f.window->Controls().暂停);
+    f.click(f.window->Controls().停止);
     QCOMPARE(f.speech.calls.last(), QStringLiteral("Stop"));
     QCOMPARE(f.Status(), Stopped);
     QVERIFY(f.idle());
-    QVERIFY(!f.window->暂停->isEnabled());
-    QCOMPARE(f.window->暂停->Caption(), QStringLiteral("暂停朗读"));
+    QVERIFY(!f.window->Controls().暂停->isEnabled());
+    QCOMPARE(f.window->Controls().暂停->Caption(), QStringLiteral("暂停朗读"));
 }
 
 void ReadingFollowTest::readFromTheCursorAndTheSelection() {
     Fixture f;
     f.setText(Story);
-    QTextCursor cursor = f.window->文本->textCursor();
+    QTextCursor cursor = f.window->Controls().文本->textCursor();
     cursor.setPosition(5);
-    f.window->文本->setTextCursor(cursor);
+    f.window->Controls().文本->setTextCursor(cursor);
 
     QMenu *menu = f.openContextMenu();
     QVERIFY(menu);
@@ -262,14 +264,14 @@ void ReadingFollowTest::readFromTheCursorAndTheSelection() {
     // During a reading both entries are there but cannot start another.
     cursor.setPosition(12);
     cursor.setPosition(17, QTextCursor::KeepAnchor);
-    f.window->文本->setTextCursor(cursor);
+    f.window->Controls().文本->setTextCursor(cursor);
     menu = f.openContextMenu();
     QVERIFY(menu);
     QAction *selection = f.menuAction(menu, QStringLiteral("朗读选中的文字"));
     QVERIFY(selection && !selection->isEnabled());
     menu->close();
 
-    f.click(f.window->停止);
+    f.click(f.window->Controls().停止);
     menu = f.openContextMenu();
     selection = f.menuAction(menu, QStringLiteral("朗读选中的文字"));
     QVERIFY(selection && selection->isEnabled());
@@ -281,9 +283,9 @@ void ReadingFollowTest::readFromTheCursorAndTheSelection() {
     QCOMPARE(f.marked(), std::make_optional(Range(12, 17)));
 
     // From the very end there is nothing to read: the empty-text message, no reading.
-    f.click(f.window->停止);
+    f.click(f.window->Controls().停止);
     cursor.movePosition(QTextCursor::End);
-    f.window->文本->setTextCursor(cursor);
+    f.window->Controls().文本->setTextCursor(cursor);
     const int spoken = int(f.speech.calls.count(QStringLiteral("Speak")));
     OnReadFromCursorTriggered(f.window->Reading(), f.speech);
     QCOMPARE(f.dialogs.boxes.last().text, QStringLiteral("请输入需要朗读的内容！"));
@@ -294,39 +296,39 @@ void ReadingFollowTest::readFromTheCursorAndTheSelection() {
 void ReadingFollowTest::keysReadPauseAndStop() {
     Fixture f;
     f.setText(Story);
-    QVERIFY(f.window->朗读->toolTip().contains(QStringLiteral("F5")));
-    QVERIFY(f.window->停止->toolTip().contains(QStringLiteral("F7")));
-    QVERIFY(f.window->暂停->toolTip().contains(QStringLiteral("F6")));
+    QVERIFY(f.window->Controls().朗读->toolTip().contains(QStringLiteral("F5")));
+    QVERIFY(f.window->Controls().停止->toolTip().contains(QStringLiteral("F7")));
+    QVERIFY(f.window->Controls().暂停->toolTip().contains(QStringLiteral("F6")));
     f.window->show();
     QVERIFY(QTest::qWaitForWindowActive(f.window));
-    f.window->文本->setFocus();
+    f.window->Controls().文本->setFocus();
 
     // F5 without a selection reads everything.
-    QTest::keyClick(f.window->文本, Qt::Key_F5);
+    QTest::keyClick(f.window->Controls().文本, Qt::Key_F5);
     QCOMPARE(f.speech.lastSpoken, OpeningSentence + Story + ClosingSentence);
-    QTest::keyClick(f.window->文本, Qt::Key_F6);
+    QTest::keyClick(f.window->Controls().文本, Qt::Key_F6);
     QCOMPARE(f.Status(), Paused);
-    QTest::keyClick(f.window->文本, Qt::Key_F6);
+    QTest::keyClick(f.window->Controls().文本, Qt::Key_F6);
     QCOMPARE(f.Status(), Reading);
-    QTest::keyClick(f.window->文本, Qt::Key_F7);
+    QTest::keyClick(f.window->Controls().文本, Qt::Key_F7);
     QCOMPARE(f.Status(), Stopped);
     QVERIFY(f.idle());
     // F6 and F7 while idle do nothing.
     const QStringList calls = f.speech.calls;
-    QTest::keyClick(f.window->文本, Qt::Key_F6);
-    QTest::keyClick(f.window->文本, Qt::Key_F7);
+    QTest::keyClick(f.window->Controls().文本, Qt::Key_F6);
+    QTest::keyClick(f.window->Controls().文本, Qt::Key_F7);
     QCOMPARE(f.speech.calls, calls);
 
     // With a selection, F5 reads just that.
-    QTextCursor cursor = f.window->文本->textCursor();
+    QTextCursor cursor = f.window->Controls().文本->textCursor();
     cursor.setPosition(0);
     cursor.setPosition(5, QTextCursor::KeepAnchor);
-    f.window->文本->setTextCursor(cursor);
-    QTest::keyClick(f.window->文本, Qt::Key_F5);
+    f.window->Controls().文本->setTextCursor(cursor);
+    QTest::keyClick(f.window->Controls().文本, Qt::Key_F5);
     QCOMPARE(f.speech.lastSpoken, OpeningSentence + Story.left(5) + ClosingSentence);
     // A second F5 during the reading starts nothing.
     const int spoken = int(f.speech.calls.count(QStringLiteral("Speak")));
-    QTest::keyClick(f.window->文本, Qt::Key_F5);
+    QTest::keyClick(f.window->Controls().文本, Qt::Key_F5);
     QCOMPARE(int(f.speech.calls.count(QStringLiteral("Speak"))), spoken);
 }
 
@@ -338,16 +340,16 @@ void ReadingFollowTest::theMarkIsScrolledIntoViewUntilTheUserScrolls() {
     f.setText(text);
     f.window->show();
     QVERIFY(QTest::qWaitForWindowExposed(f.window));
-    QScrollBar *bar = f.window->文本->verticalScrollBar();
+    QScrollBar *bar = f.window->Controls().文本->verticalScrollBar();
     QCOMPARE(bar->value(), 0);
-    f.click(f.window->朗读);
+    f.click(f.window->Controls().朗读);
     const int sentence = int(text.indexOf(QStringLiteral("第200句")));
     f.hear(sentence, sentence + 7);
     QCOMPARE(f.marked(), std::make_optional(Range(sentence, sentence + 6)));
-    QTextCursor shown(f.window->文本->document());
+    QTextCursor shown(f.window->Controls().文本->document());
     shown.setPosition(sentence);
-    const QRect place = f.window->文本->cursorRect(shown);
-    QVERIFY2(place.top() >= 0 && place.bottom() <= f.window->文本->viewport()->height(),
+    const QRect place = f.window->Controls().文本->cursorRect(shown);
+    QVERIFY2(place.top() >= 0 && place.bottom() <= f.window->Controls().文本->viewport()->height(),
              qPrintable(QStringLiteral("line at %1").arg(place.top())));
     QVERIFY(f.highlight().IsFollowing());
 
@@ -359,8 +361,8 @@ void ReadingFollowTest::theMarkIsScrolledIntoViewUntilTheUserScrolls() {
     QCOMPARE(f.marked(), std::make_optional(Range(later, later + 6)));
     QCOMPARE(bar->value(), 0);
     // The next reading follows again.
-    f.click(f.window->停止);
-    f.click(f.window->朗读);
+    f.click(f.window->Controls().停止);
+    f.click(f.window->Controls().朗读);
     f.hear(later, later + 7);
     QVERIFY(bar->value() > 0);
 }
@@ -368,23 +370,23 @@ void ReadingFollowTest::theMarkIsScrolledIntoViewUntilTheUserScrolls() {
 void ReadingFollowTest::aTextFromOutsideIsReadWithoutTouchingTheBox() {
     Fixture f;
     f.setText(Story);
-    f.click(f.window->朗读);
-    f.click(f.window->停止);
+    f.click(f.window->Controls().朗读);
+    f.click(f.window->Controls().停止);
     QCOMPARE(LoadTextBackupAndWait(), Story);
     const QString outside = QStringLiteral("别的程序里选中的一句话。");
     OnOutsideTextRequested(f.window->Reading(), f.speech, outside);
     QCOMPARE(f.speech.lastSpoken, OpeningSentence + outside + ClosingSentence);
     QCOMPARE(ReadingStateName(f.window->Reading()), QStringLiteral("reading"));
     QCOMPARE(f.Status(), Reading);
-    QVERIFY(f.window->暂停->isEnabled());
+    QVERIFY(f.window->Controls().暂停->isEnabled());
     // Its sentences mark nothing in the box, whose text and backup stay as they were.
     f.speech.HearSentence(OpeningSentence.size(), OpeningSentence.size() + 5);
     QCoreApplication::processEvents();
     QVERIFY(!f.marked());
-    QCOMPARE(f.window->文本->toPlainText(), Story);
-    f.window->文本->setPlainText(QStringLiteral("改过的内容"));
+    QCOMPARE(f.window->Controls().文本->toPlainText(), Story);
+    f.window->Controls().文本->setPlainText(QStringLiteral("改过的内容"));
     QCOMPARE(LoadTextBackupAndWait(), Story);
-    f.click(f.window->暂停);
+    f.click(f.window->Controls().暂停);
     QCOMPARE(ReadingStateName(f.window->Reading()), QStringLiteral("paused"));
     f.speech.EndReading();
     QCoreApplication::processEvents();

@@ -74,14 +74,14 @@ void ReadingFollowSoundTest::sentencesAreAnnouncedInOrderAndTheEndAfterTheLastSa
     SinkRecorder recorder;
     QVERIFY(recorder.Start());
     const QString text = QStringLiteral("春天来了。\n\n𠀀字很少见！小鸟在唱歌");
-    f.window->文本->setPlainText(text);
+    f.window->Controls().文本->setPlainText(text);
     MarkLog log(*f.window);
-    QTest::mouseClick(f.window->朗读, Qt::LeftButton);
-    QTRY_COMPARE_WITH_TIMEOUT(f.window->标签1->text(), Finished, 60000);
+    QTest::mouseClick(f.window->Controls().朗读, Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(f.window->Controls().标签1->text(), Finished, 60000);
     const qsizetype atEnd = recorder.SampleCount();
-    QVERIFY(f.window->朗读->isEnabled());
-    QVERIFY(!f.window->停止->isEnabled());
-    QVERIFY(!f.window->暂停->isEnabled());
+    QVERIFY(f.window->Controls().朗读->isEnabled());
+    QVERIFY(!f.window->Controls().停止->isEnabled());
+    QVERIFY(!f.window->Controls().暂停->isEnabled());
     QVERIFY(!f.window->findChild<ReadingHighlight *>()->Marked());
     QCOMPARE(log.marks, SentenceStarts(text));
     // The recorder runs behind the sink: what played up to the end, and after it.
@@ -130,17 +130,17 @@ void ReadingFollowSoundTest::pauseSilencesAndResumeGoesOnWhereItStopped() {
     const QString text = QStringLiteral("今天天气很好，我们一起去公园散步。湖边的柳树长出了新芽。"
                                         "孩子们在草地上放风筝，笑声传得很远。"
                                         "傍晚我们沿着小路慢慢走回家。");
-    f.window->文本->setPlainText(text);
+    f.window->Controls().文本->setPlainText(text);
     MarkLog log(*f.window);
-    QTest::mouseClick(f.window->朗读, Qt::LeftButton);
+    QTest::mouseClick(f.window->Controls().朗读, Qt::LeftButton);
     QVERIFY2(recorder.WaitForSteadyFlow(1.0, 30000), "no audio reached the sink");
     // Into the content, past the opening sentence, and 0.7 s of it heard.
     QTRY_VERIFY_WITH_TIMEOUT(!log.marks.isEmpty(), 30000);
     QVERIFY(recorder.WaitForRecorded(recorder.SampleCount(), 0.7));
 
-    QTest::mouseClick(f.window->暂停, Qt::LeftButton);
+    QTest::mouseClick(f.window->Controls().暂停, Qt::LeftButton);
     const qsizetype atPause = recorder.SampleCount();
-    QCOMPARE(f.window->标签1->text(), QStringLiteral("朗读已暂停"));
+    QCOMPARE(f.window->Controls().标签1->text(), QStringLiteral("朗读已暂停"));
     QVERIFY(recorder.WaitForRecorded(atPause, 1.2));
     const qsizetype beforeResume = recorder.SampleCount();
     const QList<int> marksWhilePaused = log.marks;
@@ -148,14 +148,14 @@ void ReadingFollowSoundTest::pauseSilencesAndResumeGoesOnWhereItStopped() {
     const double pausedRms = recorder.Rms(atPause + SinkRecorder::Rate * 4 / 10, beforeResume);
     QVERIFY2(pausedRms < 0.003, qPrintable(QString::number(pausedRms)));
 
-    QTest::mouseClick(f.window->暂停, Qt::LeftButton);
-    QCOMPARE(f.window->标签1->text(), QStringLiteral("正在朗读中……"));
+    QTest::mouseClick(f.window->Controls().暂停, Qt::LeftButton);
+    QCOMPARE(f.window->Controls().标签1->text(), QStringLiteral("正在朗读中……"));
     QVERIFY(recorder.WaitForRecorded(beforeResume, 1.5));
     const qsizetype afterResume = recorder.SampleCount();
     const double resumedRms = recorder.Rms(beforeResume, afterResume);
     QVERIFY2(resumedRms > 0.01, qPrintable(QString::number(resumedRms)));
 
-    QTRY_COMPARE_WITH_TIMEOUT(f.window->标签1->text(), Finished, 60000);
+    QTRY_COMPARE_WITH_TIMEOUT(f.window->Controls().标签1->text(), Finished, 60000);
     recorder.Stop();
     // Every sentence once, in order: none said twice or left out across the pause.
     QCOMPARE(log.marks, SentenceStarts(text));

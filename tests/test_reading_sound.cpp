@@ -47,10 +47,10 @@ void ReadingSoundTest::voiceChooserListsTheRealVoicesMandarinFirst() {
     // The engine's own list, whatever voices this machine's eSpeak NG has.
     const QStringList listed = f.speech->ListVoices();
     QStringList shown;
-    for (int i = 0; i < f.window->助手->count(); ++i)
-        shown << f.window->助手->itemText(i);
+    for (int i = 0; i < f.window->Controls().助手->count(); ++i)
+        shown << f.window->Controls().助手->itemText(i);
     QCOMPARE(shown, listed);
-    QCOMPARE(f.window->助手->currentIndex(), 0);
+    QCOMPARE(f.window->Controls().助手->currentIndex(), 0);
     QVERIFY2(shown.value(0).startsWith(QStringLiteral("普通话")), qPrintable(shown.value(0)));
     for (const QString &language : {QStringLiteral("粤语"), QStringLiteral("英语")}) {
         QVERIFY2(std::any_of(shown.begin(), shown.end(),
@@ -80,9 +80,9 @@ void ReadingSoundTest::readingIsHeardAndStopSilencesIt() {
     QVERIFY(recorder.Start());
     const QString text = Sentence.repeated(sentences);
     if (throughTheWindow) {
-        QVERIFY(f.window->助手->count() > 0);
-        f.window->文本->setPlainText(text);
-        QTest::mouseClick(f.window->朗读, Qt::LeftButton);
+        QVERIFY(f.window->Controls().助手->count() > 0);
+        f.window->Controls().文本->setPlainText(text);
+        QTest::mouseClick(f.window->Controls().朗读, Qt::LeftButton);
     } else {
         QVERIFY(engine->Prepare());
         engine->Speak(0, text);
@@ -97,7 +97,7 @@ void ReadingSoundTest::readingIsHeardAndStopSilencesIt() {
     QVERIFY2(speechRms > 0.02, qPrintable(QString::number(speechRms)));
 
     if (throughTheWindow)
-        QTest::mouseClick(f.window->停止, Qt::LeftButton);
+        QTest::mouseClick(f.window->Controls().停止, Qt::LeftButton);
     else
         engine->Stop();
     QVERIFY2(recorder.WaitForRecorded(atStop, 1.0), "the recording did not go on after the stop");
@@ -112,12 +112,13 @@ void ReadingSoundTest::readingIsHeardAndStopSilencesIt() {
 
 void ReadingSoundTest::exportedWavHasTheFormatAndTheRateInForce() {
     RealEngineWindow f;
-    f.window->文本->setPlainText(Sentence.repeated(3));
-    f.window->速度->setValue(25); // nothing stored yet: the slider started at 1, the slowest
+    f.window->Controls().文本->setPlainText(Sentence.repeated(3));
+    f.window->Controls().速度->setValue(
+        25); // nothing stored yet: the slider started at 1, the slowest
     const QString normal = f.dir.file(QStringLiteral("正常.wav"));
     const QString fast = f.dir.file(QStringLiteral("快速.wav"));
     f.ExportSound(normal);
-    f.window->速度->setValue(50);
+    f.window->Controls().速度->setValue(50);
     f.ExportSound(fast);
     QCOMPARE(f.dialogs.boxes.size(), 2); // the two confirmations, no failure message
 
@@ -172,7 +173,7 @@ void ReadingSoundTest::exportThatEndsWithoutAFileLeavesNone() {
     QTimer watch;
     if (cancelled) {
         // Long enough to take seconds to render even at a thousand times real time.
-        f.window->文本->setPlainText(Sentence.repeated(4000));
+        f.window->Controls().文本->setPlainText(Sentence.repeated(4000));
         path = f.dir.file(QStringLiteral("取消.wav"));
         // Cancelled as soon as its progress dialog shows.
         connect(&watch, &QTimer::timeout, this, [&] {
@@ -186,7 +187,7 @@ void ReadingSoundTest::exportThatEndsWithoutAFileLeavesNone() {
         });
         watch.start(20);
     } else {
-        f.window->文本->setPlainText(Sentence);
+        f.window->Controls().文本->setPlainText(Sentence);
         // A regular file where a folder should be: no one, root included, can write below it.
         QFile blocker(f.dir.file(QStringLiteral("不是文件夹")));
         QVERIFY(blocker.open(QIODevice::WriteOnly));

@@ -81,7 +81,7 @@ MainWindow *ScenarioTest::Start(RealEngineWindow &session) {
     MainWindow &window = session.Open();
     window.show();
     if (!QTest::qWaitForWindowExposed(&window) ||
-        !QTest::qWaitFor([&] { return !window.时钟1->isActive(); }, 20000))
+        !QTest::qWaitFor([&] { return !window.Controls().时钟1->isActive(); }, 20000))
         return nullptr;
     return &window;
 }
@@ -111,31 +111,31 @@ void ScenarioTest::newUserSession() {
     QCOMPARE(window->windowOpacity(), 1.0);
     const QImage firstLook = OnScreen(window);
     QVERIFY(!firstLook.isNull());
-    QVERIFY(window->文本->toPlainText().startsWith(QStringLiteral("欢迎使用")));
+    QVERIFY(window->Controls().文本->toPlainText().startsWith(QStringLiteral("欢迎使用")));
     QTRY_VERIFY(SinkShowsLevel(100 * 650));
 
     // Type Chinese text through the input method, as Chinese is typed.
-    window->文本->setFocus();
-    QTest::keyClick(window->文本, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(window->文本, Qt::Key_Delete);
+    window->Controls().文本->setFocus();
+    QTest::keyClick(window->Controls().文本, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(window->Controls().文本, Qt::Key_Delete);
     QInputMethodEvent typing;
     typing.setCommitString(Typed.repeated(6));
-    QApplication::sendEvent(window->文本, &typing);
-    QCOMPARE(window->标签1->text(), QStringLiteral("点击 开始朗读 即可开始朗读内容"));
+    QApplication::sendEvent(window->Controls().文本, &typing);
+    QCOMPARE(window->Controls().标签1->text(), QStringLiteral("点击 开始朗读 即可开始朗读内容"));
 
     // Read it and hear it.
     SinkRecorder recorder;
     QVERIFY(recorder.Start());
-    window->速度->setValue(25);
+    window->Controls().速度->setValue(25);
     Click(window, "朗读");
-    QCOMPARE(window->标签1->text(), QStringLiteral("正在朗读中……"));
+    QCOMPARE(window->Controls().标签1->text(), QStringLiteral("正在朗读中……"));
     QVERIFY2(recorder.WaitForSteadyFlow(1.0, 15000), "nothing reached the sink");
     qsizetype now = recorder.SampleCount();
     QVERIFY(recorder.Rms(now - SinkRecorder::Rate, now) > 0.02);
 
     // Faster during the reading: stored, shown, and still heard.
-    window->速度->setValue(40);
-    QCOMPARE(window->标签1->text(), QStringLiteral("朗读速度：15"));
+    window->Controls().速度->setValue(40);
+    QCOMPARE(window->Controls().标签1->text(), QStringLiteral("朗读速度：15"));
     QCOMPARE(Stored("QVT", "QVT"), QStringLiteral("40"));
     QVERIFY(recorder.WaitForRecorded(now, 1.5));
     now = recorder.SampleCount();
@@ -147,7 +147,7 @@ void ScenarioTest::newUserSession() {
     QVERIFY(recorder.WaitForRecorded(atStop, 0.8));
     recorder.Stop();
     QVERIFY(recorder.EndOfSound(atStop) - atStop < SinkRecorder::Rate / 5);
-    QCOMPARE(window->标签1->text(), QStringLiteral("朗读已终止！"));
+    QCOMPARE(window->Controls().标签1->text(), QStringLiteral("朗读已终止！"));
     QCOMPARE(LoadTextBackupAndWait(), Typed.repeated(6));
 
     // Export a WAV.
@@ -164,16 +164,16 @@ void ScenarioTest::newUserSession() {
     Click(window, "按钮2");
     QCOMPARE(window->frameGeometry().width(), 633);
     Click(window, "按钮6");
-    QVERIFY(window->文本->toPlainText().isEmpty());
+    QVERIFY(window->Controls().文本->toPlainText().isEmpty());
 
     // Restart, restore.
     window = Start(session);
     QVERIFY(window);
-    QVERIFY(window->文本->toPlainText().startsWith(QStringLiteral("欢迎使用")));
-    QCOMPARE(window->速度->value(), 40);
+    QVERIFY(window->Controls().文本->toPlainText().startsWith(QStringLiteral("欢迎使用")));
+    QCOMPARE(window->Controls().速度->value(), 40);
     Click(window, "按钮2");
     Click(window, "按钮7");
-    QCOMPARE(window->文本->toPlainText(), Typed.repeated(6));
+    QCOMPARE(window->Controls().文本->toPlainText(), Typed.repeated(6));
     Click(window, "按钮2");
     QCOMPARE(window->frameGeometry().width(), 548);
 
@@ -215,7 +215,7 @@ void ScenarioTest::newUserSession() {
     window = Start(session);
     QVERIFY(window);
     QCOMPARE(SkinEngine::AttachedResource(), SkinCatalogue()[5].resource.toByteArray());
-    QCOMPARE(window->速度->value(), 40);
+    QCOMPARE(window->Controls().速度->value(), 40);
     QTRY_VERIFY(SinkShowsLevel(70 * 650));
     QVERIFY(Difference(defaultLook, OnScreen(window)) > 0.3);
     QVERIFY(dialogs.boxes.size() == 1); // the export's question, nothing else

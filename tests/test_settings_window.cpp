@@ -55,7 +55,7 @@ struct Fixture : TestWindow {
     }
 
     SettingsWindow *OpenSettings() {
-        QTest::mouseClick(window->按钮4, Qt::LeftButton);
+        QTest::mouseClick(window->Controls().按钮4, Qt::LeftButton);
         return OpenSettingsWindow();
     }
 
@@ -166,9 +166,9 @@ void SettingsWindowTest::windowIsFixedModelessAndOwnedByNobody() {
     // Modeless: the main window stays usable beside it.
     QVERIFY(!window->isModal());
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
-    QVERIFY(f.window->按钮4->isEnabled());
-    f.window->文本->setPlainText(QStringLiteral("同时可用"));
-    QCOMPARE(f.window->文本->toPlainText(), QStringLiteral("同时可用"));
+    QVERIFY(f.window->Controls().按钮4->isEnabled());
+    f.window->Controls().文本->setPlainText(QStringLiteral("同时可用"));
+    QCOMPARE(f.window->Controls().文本->toPlainText(), QStringLiteral("同时可用"));
 
     QStringList names;
     for (int i = 0; i < window->组合框1->count(); ++i)

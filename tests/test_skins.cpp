@@ -433,20 +433,20 @@ void SkinsTest::everyKindOfControlOfBothWindowsIsStyled() {
     MainWindow &main = *f.window;
     SettingsWindow settings(f.facilities);
     settings.组合框1->setCurrentIndex(3);
-    main.文本->setPlainText(QStringLiteral("朗读的内容\n").repeated(60));
+    main.Controls().文本->setPlainText(QStringLiteral("朗读的内容\n").repeated(60));
 
     const std::pair<const char *, QWidget *> controls[] = {
-        {"QPushButton", main.朗读},
+        {"QPushButton", main.Controls().朗读},
         {"QPushButton (settings)", settings.按钮2},
-        {"QLabel", main.标签3},
+        {"QLabel", main.Controls().标签3},
         {"QLabel (settings)", settings.标签5},
         {"QComboBox", settings.组合框1},
         {"QComboBox popup", settings.组合框1->view()},
         {"QSlider", settings.滑块条1},
-        {"QGroupBox", main.分组框2},
-        {"QPlainTextEdit", main.文本->viewport()},
+        {"QGroupBox", main.Controls().分组框2},
+        {"QPlainTextEdit", main.Controls().文本->viewport()},
         {"QCheckBox", settings.选择框1},
-        {"QScrollBar", main.文本->verticalScrollBar()},
+        {"QScrollBar", main.Controls().文本->verticalScrollBar()},
     };
     auto grabAll = [&] {
         QList<QImage> images;
@@ -621,15 +621,15 @@ void SkinsTest::theSentenceBeingHeardStandsOutAndReadsInEverySkin() {
     MainWindow &main = *f.window;
     AttachNumber(number);
     const QString sentence = QStringLiteral("这一句正在朗读。");
-    main.文本->setPlainText(sentence + QStringLiteral("\n下一句还没有读到。"));
+    main.Controls().文本->setPlainText(sentence + QStringLiteral("\n下一句还没有读到。"));
     main.show();
     QVERIFY(QTest::qWaitForWindowExposed(&main));
-    QTest::mouseClick(main.朗读, Qt::LeftButton);
+    QTest::mouseClick(main.Controls().朗读, Qt::LeftButton);
     f.speech.HearSentence(OpeningSentence.size(), OpeningSentence.size() + sentence.size());
     QCoreApplication::processEvents();
     QVERIFY(main.findChild<ReadingHighlight *>()->Marked());
 
-    const QPalette &palette = main.文本->palette();
+    const QPalette &palette = main.Controls().文本->palette();
     const QColor text = palette.color(QPalette::Text);
     const QColor base = palette.color(QPalette::Base);
     const QColor mark =
@@ -640,11 +640,11 @@ void SkinsTest::theSentenceBeingHeardStandsOutAndReadsInEverySkin() {
     // On screen: the first line carries the mark's colour, the second line the box's own
     // background, which is the colour the contrast was worked out against.
     const QImage shot =
-        main.文本->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    QTextCursor first(main.文本->document());
-    const QRect firstLine = main.文本->cursorRect(first);
+        main.Controls().文本->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QTextCursor first(main.Controls().文本->document());
+    const QRect firstLine = main.Controls().文本->cursorRect(first);
     first.setPosition(int(sentence.size()) + 1);
-    const QRect secondLine = main.文本->cursorRect(first);
+    const QRect secondLine = main.Controls().文本->cursorRect(first);
     auto share = [&](const QRect &line, const QColor &colour) {
         int hits = 0;
         int all = 0;

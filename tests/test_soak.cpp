@@ -49,16 +49,16 @@ void SoakTest::longUseKeepsWorkingAndMemoryFlat() {
     session.facilities.mixers = Mixers::CreateAlsaSource(); // the real mixer
     ScriptedDialogs &dialogs = session.dialogs;
     MainWindow *window = &session.Open();
-    window->速度->setValue(25);
-    window->文本->setPlainText(Sentence.repeated(50));
+    window->Controls().速度->setValue(25);
+    window->Controls().文本->setPlainText(Sentence.repeated(50));
 
     auto readAndStop = [&](int cycles) {
         for (int cycle = 0; cycle < cycles; ++cycle) {
-            QTest::mouseClick(window->朗读, Qt::LeftButton);
+            QTest::mouseClick(window->Controls().朗读, Qt::LeftButton);
             // Time passes on purpose: the reading runs for a moment before it is stopped, now
             // and then long enough to be heard.
             QTest::qWait(cycle % 10 == 0 ? 60 : 5);
-            QTest::mouseClick(window->停止, Qt::LeftButton);
+            QTest::mouseClick(window->Controls().停止, Qt::LeftButton);
         }
     };
 
@@ -67,12 +67,12 @@ void SoakTest::longUseKeepsWorkingAndMemoryFlat() {
     const double warm = ResidentMiB();
 
     readAndStop(450);
-    QVERIFY(window->朗读->isEnabled());
+    QVERIFY(window->Controls().朗读->isEnabled());
     const double afterReadings = ResidentMiB();
 
     // A minute of speech is about 40 of these sentences at the normal rate.
     const QString minute = Sentence.repeated(40);
-    window->文本->setPlainText(minute);
+    window->Controls().文本->setPlainText(minute);
     const QString wav = session.dir.file(QStringLiteral("minute.wav"));
     for (int round = 0; round < 20; ++round) {
         session.ExportSound(wav);
@@ -82,7 +82,7 @@ void SoakTest::longUseKeepsWorkingAndMemoryFlat() {
     QCOMPARE(dialogs.boxes.size(), 20); // the questions, no failure
     const double afterExports = ResidentMiB();
 
-    QTest::mouseClick(window->按钮4, Qt::LeftButton);
+    QTest::mouseClick(window->Controls().按钮4, Qt::LeftButton);
     QPointer<SettingsWindow> settings = OpenSettingsWindow();
     QVERIFY(settings);
     for (int change = 0; change < 200; ++change) {
@@ -92,7 +92,7 @@ void SoakTest::longUseKeepsWorkingAndMemoryFlat() {
     const double afterSkins = ResidentMiB();
 
     for (int step = 0; step < 1000; ++step) {
-        window->速度->setValue(1 + step % 50);
+        window->Controls().速度->setValue(1 + step % 50);
         settings->滑块条1->setValue(1 + (step * 7) % 101);
     }
     QTest::mouseClick(settings->按钮3, Qt::LeftButton);

@@ -65,9 +65,9 @@ void StartupTest::creationRunsItsStepsInTheFixedOrder() {
                                           "MixerFinish:2"})); // stored volume
     // Nothing else has happened yet: the window is not shown and fades in from 0.
     QCOMPARE(window.windowOpacity(), 0.0);
-    QVERIFY(window.时钟1->isActive());
-    QCOMPARE(window.文本->toPlainText(), Welcome);
-    QCOMPARE(window.速度->value(), 50);
+    QVERIFY(window.Controls().时钟1->isActive());
+    QCOMPARE(window.Controls().文本->toPlainText(), Welcome);
+    QCOMPARE(window.Controls().速度->value(), 50);
 }
 
 void StartupTest::failedStartsStillOpenTheWindow_data() {
@@ -129,17 +129,17 @@ void StartupTest::failedStartsStillOpenTheWindow() {
     MainWindow &window = f.Open();
     const ScriptedDialogs &dialogs = f.dialogs;
 
-    QCOMPARE(window.助手->count(), voices.size());
-    QCOMPARE(window.助手->currentIndex(), voices.isEmpty() ? -1 : 0);
-    QCOMPARE(window.文本->toPlainText(), Welcome);
+    QCOMPARE(window.Controls().助手->count(), voices.size());
+    QCOMPARE(window.Controls().助手->currentIndex(), voices.isEmpty() ? -1 : 0);
+    QCOMPARE(window.Controls().文本->toPlainText(), Welcome);
     QVERIFY(timeline.calls.contains(expectedSkin));
     QCOMPARE(FindSkinNumber(), expectedSkin == QStringLiteral("skin:none")
                                    ? std::nullopt
                                    : std::optional<int>(expectedSkin.mid(5).toInt()));
-    QCOMPARE(window.速度->value(), expectedPosition);
+    QCOMPARE(window.Controls().速度->value(), expectedPosition);
     QVERIFY(
         timeline.calls.contains(QStringLiteral("SetRate:%1").arg(expectedPosition == 1 ? -12 : 0)));
-    QVERIFY(window.时钟1->isActive()); // the window goes on to fade in
+    QVERIFY(window.Controls().时钟1->isActive()); // the window goes on to fade in
     QCOMPARE(f.dir.mixers.log->calls, expectedMixerCalls);
     // Only a stored volume that cannot be applied is worth a box, and the creation carries on
     // past it: the skin and the welcome text are in place all the same.
@@ -159,7 +159,7 @@ void StartupTest::failedStartsStillOpenTheWindow() {
 
 void StartupTest::restartAlwaysShowsTheWelcomeText() {
     TestWindow f;
-    f.window->文本->setPlainText(QStringLiteral("上一次的文字"));
+    f.window->Controls().文本->setPlainText(QStringLiteral("上一次的文字"));
     f.Open();
     QCOMPARE(f.Content(), Welcome);
 }

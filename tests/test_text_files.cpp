@@ -64,7 +64,7 @@ struct Workspace : TestWindow {
     // A new window reading the same program directory, as after a restart.
     void Restart() { Open(); }
 
-    QPlainTextEdit *Text() const { return window->文本; }
+    QPlainTextEdit *Text() const { return window->Controls().文本; }
     void Click(const char *unit) const { TestWindow::Click(Button(unit)); }
     // The panel's buttons are clicked the way a user reaches them: with the panel open.
     void ClickOnPanel(const char *unit) const { TestWindow::ClickOnPanel(Button(unit)); }

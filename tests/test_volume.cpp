@@ -123,7 +123,7 @@ void VolumeTest::sliderSetsTheSinkVolume() {
     QTRY_VERIFY(SinkShowsLevel(45 * 650));
     QVERIFY(SetSinkVolume(12345));
 
-    QTest::mouseClick(main.按钮4, Qt::LeftButton);
+    QTest::mouseClick(main.Controls().按钮4, Qt::LeftButton);
     SettingsWindow *window = OpenSettingsWindow();
     QVERIFY(window);
     QCOMPARE(window->滑块条1->value(), 46);
@@ -179,7 +179,7 @@ void VolumeTest::firstStartLeavesTheSystemVolumeAndIsHeard() {
         QVERIFY(dialogs.boxes.isEmpty());
 
         // The settings window shows the system's volume and stores nothing.
-        QTest::mouseClick(main.按钮4, Qt::LeftButton);
+        QTest::mouseClick(main.Controls().按钮4, Qt::LeftButton);
         SettingsWindow *window = OpenSettingsWindow();
         QVERIFY(window);
         QCOMPARE(window->滑块条1->value(), 71);
@@ -191,14 +191,14 @@ void VolumeTest::firstStartLeavesTheSystemVolumeAndIsHeard() {
         // The first reading is heard at the volume the system had.
         SinkRecorder recorder;
         QVERIFY(recorder.Start(false));
-        main.文本->setPlainText(
+        main.Controls().文本->setPlainText(
             QStringLiteral("今天天气很好，我们一起去公园散步，看看湖边的柳树。").repeated(10));
-        QTest::mouseClick(main.朗读, Qt::LeftButton);
+        QTest::mouseClick(main.Controls().朗读, Qt::LeftButton);
         QVERIFY2(recorder.WaitForSteadyFlow(1.0, 30000), "no audio reached the sink");
         const qsizetype heard = recorder.SampleCount();
         const double rms = recorder.Rms(heard - SinkRecorder::Rate, heard);
         QVERIFY2(rms > 0.005, qPrintable(QString::number(rms)));
-        QTest::mouseClick(main.停止, Qt::LeftButton);
+        QTest::mouseClick(main.Controls().停止, Qt::LeftButton);
         recorder.Stop();
         QCOMPARE(SinkRecorder::SinkVolumes(), atSeventy);
     }
@@ -290,7 +290,7 @@ void VolumeTest::withoutSoundServerOrCardTheBoxShowsAndLabelAndFileFollow() {
     f.facilities.mixers = Mixers::CreateAlsaSource();
     MainWindow &main = f.Open();
     QCOMPARE(dialogs.boxes.size(), 1); // at start-up
-    QTest::mouseClick(main.按钮4, Qt::LeftButton);
+    QTest::mouseClick(main.Controls().按钮4, Qt::LeftButton);
     SettingsWindow *window = OpenSettingsWindow();
     QVERIFY(window);
     QCOMPARE(window->滑块条1->value(), 31);

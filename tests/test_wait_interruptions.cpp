@@ -88,15 +88,15 @@ void WaitInterruptionsTest::closeDuringAWaitFinishesCleanlyThenCloses() {
     const QString wav = f.dir.file(QStringLiteral("朗读.wav"));
     QPushButton *button = nullptr;
     if (wait == "export") {
-        f.window->文本->setPlainText(LongSpeech);
+        f.window->Controls().文本->setPlainText(LongSpeech);
         f.dialogs.fileAnswers << wav;
-        button = f.window->导出;
+        button = f.window->Controls().导出;
     } else if (wait == "clear") {
-        f.window->文本->setPlainText(LongText);
-        button = f.window->按钮6;
+        f.window->Controls().文本->setPlainText(LongText);
+        button = f.window->Controls().按钮6;
     } else {
         QVERIFY(SaveTextBackupAndWait(LongText));
-        button = f.window->按钮7;
+        button = f.window->Controls().按钮7;
     }
     const QStringList filesBefore = FilesUnder(f.dir.path());
 
@@ -128,17 +128,18 @@ void WaitInterruptionsTest::closeDuringAWaitFinishesCleanlyThenCloses() {
 
 void WaitInterruptionsTest::readingClickedDuringAnExportIsNotTaken() {
     Fixture f;
-    f.window->文本->setPlainText(LongSpeech);
+    f.window->Controls().文本->setPlainText(LongSpeech);
     const QString wav = f.dir.file(QStringLiteral("朗读.wav"));
     f.dialogs.fileAnswers << wav;
-    const bool interrupted = f.clickAndInterrupt(
-        f.window->导出, [&] { QTest::mouseClick(f.window->朗读, Qt::LeftButton); });
+    const bool interrupted = f.clickAndInterrupt(f.window->Controls().导出, [&] {
+        QTest::mouseClick(f.window->Controls().朗读, Qt::LeftButton);
+    });
     QVERIFY2(interrupted, "the click came after the wait");
     // The export went on to the end and the reading never started.
     QCOMPARE(f.dialogs.boxes.size(), 1); // the confirmation, and no failure
     QVERIFY(QFileInfo(wav).size() > 1000000);
-    QVERIFY(f.window->朗读->isEnabled());
-    QVERIFY(!f.window->停止->isEnabled());
+    QVERIFY(f.window->Controls().朗读->isEnabled());
+    QVERIFY(!f.window->Controls().停止->isEnabled());
 }
 
 QTEST_MAIN(WaitInterruptionsTest)

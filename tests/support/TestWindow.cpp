@@ -55,12 +55,12 @@ void MainWindowFixture::Click(QPushButton *button) const {
 void MainWindowFixture::ClickOnPanel(QPushButton *button) const {
     QVERIFY(button);
     if (!button->isVisible())
-        Click(window->按钮2);
+        Click(window->Controls().按钮2);
     Click(button);
 }
 
 void MainWindowFixture::ToggleExtraPanel() const {
-    QTest::mouseClick(window->按钮2, Qt::LeftButton);
+    QTest::mouseClick(window->Controls().按钮2, Qt::LeftButton);
 }
 
 QSize MainWindowFixture::Outer() const {
@@ -74,15 +74,15 @@ void MainWindowFixture::ResizeOuter(int width, int height) {
 
 void MainWindowFixture::ExportSound(const QString &path) {
     dialogs.fileAnswers << path;
-    QTest::mouseClick(window->导出, Qt::LeftButton);
+    QTest::mouseClick(window->Controls().导出, Qt::LeftButton);
 }
 
 QString MainWindowFixture::Content() const {
-    return window->文本->toPlainText();
+    return window->Controls().文本->toPlainText();
 }
 
 QString MainWindowFixture::Status() const {
-    return window->标签1->text();
+    return window->Controls().标签1->text();
 }
 
 TestWindow::TestWindow(const WindowSetup &setup, const QStringList &voices)
