@@ -1,6 +1,7 @@
 #include "app/MainWindow.h"
 
-#include "app/MainWindowInit.h"
+#include "app/TrayIcon.h"
+#include "app/VoiceList.h"
 #include "layout/ExtraPanel.h"
 #include "platform/CompactButton.h"
 #include "platform/ControlDeclaration.h"
@@ -8,7 +9,9 @@
 #include "platform/Fonts.h"
 #include "platform/ProductInfo.h"
 #include "platform/WindowFrame.h"
+#include "settings/ReadingVolume.h"
 #include "settings/SettingsWindow.h"
+#include "settings/Skins.h"
 #include "speech/ReadAloud.h"
 #include "speech/ReadingHighlight.h"
 #include "speech/ReadingSpeed.h"
@@ -42,6 +45,9 @@ static void InitResources() {
 
 namespace {
 
+const QString WelcomeText = QStringLiteral("欢迎使用Tovik朗读助手！\n\n您使用的当前版本为 V1.2\n\n"
+                                           "请您点击 设置 查看是否有最新版本。\n\n谢谢您的使用！");
+
 void SetTextColours(QWidget *control, const QColor &text, const QColor &base) {
     QPalette palette = control->palette();
     palette.setColor(QPalette::Text, text);
@@ -56,11 +62,25 @@ MainWindow::MainWindow(SpeechSynth &speech, Facilities &facilities, QWidget *par
     controls_.系统音量1 = facilities.mixers->Create();
     DeclareControls();
     WireEvents();
-    OnMainWindowCreated(*this);
+    RunCreationSequence();
 }
 
 WindowOpacity &MainWindow::Opacity() {
     return *facilities_.opacity;
+}
+
+// The steps of the window's creation, in their fixed order.
+void MainWindow::RunCreationSequence() {
+    FillVoiceList(speech_, *controls_.助手);
+    StartFadeIn(*this);
+    const QString storedSkin = ReadStoredSkinNumber();
+    // Replaces whatever was there: the backup is the only way back to an earlier text.
+    controls_.文本->setPlainText(WelcomeText);
+    SelectStoredSkin(storedSkin);
+    AttachCurrentSkin(*facilities_.skins);
+    InstallTrayIcon(*this, facilities_);
+    RestoreStoredSpeed(reading_, speech_);
+    ApplyStoredVolume(*controls_.系统音量1, *facilities_.messageBoxes, this);
 }
 
 MainWindow::~MainWindow() {

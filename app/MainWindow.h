@@ -52,6 +52,7 @@ private:
 
     void DeclareControls();
     void WireEvents();
+    void RunCreationSequence();
 
     MainWindowControls controls_;
     SpeechSynth &speech_;

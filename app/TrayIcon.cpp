@@ -1,17 +1,17 @@
 #include "app/TrayIcon.h"
 
-#include "app/MainWindow.h"
 #include "platform/Facilities.h"
 #include "platform/ProductInfo.h"
 #include "platform/TrayWatch.h"
+
+#include <QWidget>
 
 TrayNotify::Record TrayIcon;
 
 using namespace TrayNotify;
 
-void InstallTrayIcon(MainWindow &window) {
-    // The set outlives the window; its tray is looked up at each call.
-    Facilities &outside = window.Outside();
+void InstallTrayIcon(QWidget &window, Facilities &outside) {
+    // The tray is looked up at each call: tests may put a recording one in its place.
     new TrayWatch([&outside] { OnTaskbarCreated(*outside.tray); }, &window);
     QObject::connect(&window, &QObject::destroyed,
                      [&outside] { OnMainWindowDestroyed(*outside.tray); });

@@ -2,7 +2,8 @@
 
 #include "platform/TrayNotify.h"
 
-class MainWindow;
+struct Facilities;
+class QWidget;
 
 // The notification-area icon's record, kept for the whole run.
 extern TrayNotify::Record TrayIcon;
@@ -11,8 +12,9 @@ constexpr unsigned TrayCallbackMessage = 12345;
 
 // Adds the icon with its tooltip and shows the welcome balloon once. From then on the
 // icon is put back (without balloon) whenever a notification area appears anew, and
-// removed when the main window is destroyed. Clicks on it do nothing.
-void InstallTrayIcon(MainWindow &window);
+// removed when the main window is destroyed. Clicks on it do nothing. The icon lives in the
+// tray of `outside`, which outlives the window.
+void InstallTrayIcon(QWidget &window, Facilities &outside);
 
 // What the window does when a notification area has been created anew.
 void OnTaskbarCreated(TrayArea &tray);

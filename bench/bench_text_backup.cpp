@@ -60,9 +60,11 @@ void SaveAndLoadTextBackup(benchmark::State &state) {
     const QString sample = QStringLiteral("朗读助手，Tovik 1.2\r\n");
     while (text.size() < state.range(0))
         text.append(sample);
+    // The box keeps a line break as one character, and so does a restored backup.
+    const QString restored = QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     for (auto _ : state) {
         if (!SaveTextBackupInBackground(text).get() ||
-            LoadTextBackupInBackground().get().size() != text.size()) {
+            LoadTextBackupInBackground().get() != restored) {
             state.SkipWithError("the backup did not round-trip");
             break;
         }
