@@ -5,6 +5,7 @@
 #include "app/ReadingService.h"
 #include "platform/Facilities.h"
 #include "platform/Mixer.h"
+#include "settings/ReadingVolume.h"
 
 #include <QApplication>
 #include <QLoggingCategory>
@@ -17,7 +18,10 @@ Q_LOGGING_CATEGORY(startupLog, "tovik.startup", QtWarningMsg)
 
 int RunProgram(QApplication &application, const std::function<void(MainWindow &)> &beforeShow,
                const QString &firstRequest) {
-    Mixers::OpenAheadOfTime();
+    // Only a stored volume needs the mixer at start-up; otherwise opening it would only take
+    // a core from the window's first appearance.
+    if (IsVolumeStored())
+        Mixers::OpenAheadOfTime();
     InitGlobalState();
     Facilities facilities = MachineFacilities();
     {

@@ -46,6 +46,10 @@ std::optional<int> SystemVolume(Mixer &mixer) {
 
 } // namespace
 
+bool IsVolumeStored() {
+    return StoredVolume().has_value();
+}
+
 QString VolumeText(int volume) {
     return QStringLiteral("当前音量：") + QString::number(volume);
 }

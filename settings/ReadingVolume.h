@@ -20,6 +20,9 @@ struct VolumeControls {
 
 inline const QString MixerFailureText = QStringLiteral("系统音量打开失败!,您可能听不到声音!");
 
+// Whether a reading volume was ever stored, that start-up will apply.
+bool IsVolumeStored();
+
 // "当前音量：" followed by the volume 0..100.
 QString VolumeText(int volume);
 
