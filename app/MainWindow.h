@@ -23,8 +23,6 @@ public:
     ~MainWindow() override;
 
     SpeechSynth &Speech() const { return speech_; }
-    // What the window reaches outside the program: dialogs, browser, CD drive.
-    Facilities &Outside() const { return facilities_; }
     const ReadingControls &Reading() const { return reading_; }
 
     // The close sequence: once marked, further close requests are ignored; Destroy()
