@@ -4,13 +4,20 @@
 #include "app/RemoteCommand.h"
 #include "app/Translations.h"
 #include "platform/FontWarmUp.h"
+#include "speech/EspeakWarmUp.h"
 
 #include <QApplication>
 
 #include <cstdio>
+#include <optional>
 
 int main(int argc, char *argv[]) {
     FontWarmUp fonts;
+    // Only a plain start (no arguments) opens the window that waits for the voices; a command
+    // for a running copy would only wait for a warm-up it has no use for.
+    std::optional<EspeakWarmUp> speechData;
+    if (argc <= 1)
+        speechData.emplace();
     QApplication application(argc, argv);
     SetProgramIdentity();
     const RemoteRequest request = ParseCommandLine(application.arguments());

@@ -7,12 +7,14 @@
 #include "app/ProgramRun.h"
 #include "app/Translations.h"
 #include "platform/FontWarmUp.h"
+#include "speech/EspeakWarmUp.h"
 
 #include <QApplication>
 #include <QWindow>
 
 int main(int argc, char *argv[]) {
     FontWarmUp fonts;
+    EspeakWarmUp speechData;
     QApplication application(argc, argv);
     SetProgramIdentity();
     InitGlobalState();

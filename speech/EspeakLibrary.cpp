@@ -5,6 +5,8 @@
 
 #include <cstdlib>
 #include <mutex>
+#include <optional>
+#include <utility>
 
 namespace EspeakLibrary {
 namespace {
@@ -17,6 +19,9 @@ bool initialised = false;
 bool outputReady = false;
 bool lent = false;
 bool terminated = false;
+// What a warm-up prepared for the next holder, handed over once.
+std::optional<QList<EngineVoice>> warmedVoices;
+QByteArray warmedVoice;
 
 void TerminateAtExit() {
     std::lock_guard lock(mutex);
@@ -41,12 +46,8 @@ int OnSamples(short *samples, int count, espeak_EVENT *) {
     return 0;
 }
 
-} // namespace
-
-int Acquire() {
-    std::lock_guard lock(mutex);
-    if (lent || terminated)
-        return 0;
+// Loads eSpeak's data once per process; the mutex is held.
+bool InitialiseLocked() {
     if (!initialised) {
         // The espeak_ng_* start-up reports a missing data folder, where espeak_Initialize would
         // only print it and go on half-initialised.
@@ -54,30 +55,18 @@ int Acquire() {
         espeak_ng_ERROR_CONTEXT context = nullptr;
         if (espeak_ng_Initialize(&context) != ENS_OK) {
             espeak_ng_ClearErrorContext(&context);
-            return 0;
+            return false;
         }
         initialised = true;
         std::atexit(TerminateAtExit);
     }
-    if (!outputReady) {
+    if (!outputReady)
         outputReady = espeak_ng_InitializeOutput(ENOUTPUT_MODE_SYNCHRONOUS, BlockMilliseconds,
                                                  nullptr) == ENS_OK;
-        if (!outputReady)
-            return 0;
-    }
-    const int rate = espeak_ng_GetSampleRate();
-    lent = rate > 0;
-    if (lent)
-        espeak_SetSynthCallback(OnSamples);
-    return rate;
+    return outputReady;
 }
 
-void Release() {
-    std::lock_guard lock(mutex);
-    lent = false;
-}
-
-QList<EngineVoice> ListEngineVoices() {
+QList<EngineVoice> ReadEngineVoices() {
     QList<EngineVoice> list;
     const espeak_VOICE **voices = espeak_ListVoices(nullptr);
     for (; voices && *voices; ++voices) {
@@ -92,6 +81,54 @@ QList<EngineVoice> ListEngineVoices() {
         list.append(entry);
     }
     return list;
+}
+
+} // namespace
+
+int Acquire() {
+    std::lock_guard lock(mutex);
+    if (lent || terminated || !InitialiseLocked())
+        return 0;
+    const int rate = espeak_ng_GetSampleRate();
+    lent = rate > 0;
+    if (lent)
+        espeak_SetSynthCallback(OnSamples);
+    return rate;
+}
+
+void Release() {
+    std::lock_guard lock(mutex);
+    lent = false;
+    // What the holder set since is unknown; a warmed voice no longer says what is loaded.
+    warmedVoices.reset();
+    warmedVoice.clear();
+}
+
+QList<EngineVoice> ListEngineVoices() {
+    {
+        std::lock_guard lock(mutex);
+        if (warmedVoices) {
+            QList<EngineVoice> list = std::move(*warmedVoices);
+            warmedVoices.reset();
+            return list;
+        }
+    }
+    return ReadEngineVoices();
+}
+
+void WarmUp(const std::function<QByteArray(const QList<EngineVoice> &)> &startingVoice) {
+    std::lock_guard lock(mutex);
+    if (lent || terminated || !InitialiseLocked())
+        return;
+    warmedVoices = ReadEngineVoices();
+    const QByteArray voice = startingVoice(*warmedVoices);
+    if (!voice.isEmpty() && espeak_SetVoiceByName(voice.constData()) == EE_OK)
+        warmedVoice = voice;
+}
+
+QByteArray TakeWarmedVoice() {
+    std::lock_guard lock(mutex);
+    return std::exchange(warmedVoice, {});
 }
 
 bool IsMandarin(const QByteArray &engineVoice) {

@@ -6,6 +6,8 @@
 #include <QList>
 #include <QStringView>
 
+#include <functional>
+
 // eSpeak NG keeps its state in the process, and this version of it cannot be initialised again
 // after espeak_Terminate: the next espeak_Terminate then hangs. So the library is initialised
 // once, lent to one user at a time (an engine's worker thread, or a render helper's main
@@ -19,6 +21,14 @@ void Release();
 
 // The voices eSpeak lists, in its order.
 QList<EngineVoice> ListEngineVoices();
+
+// Does ahead of time, on the calling thread, what the next holder would do first: load eSpeak's
+// data, list its voices and load the voice `startingVoice` picks from them. Does nothing while
+// someone holds the library. The holder that follows finds the list in ListEngineVoices and
+// learns the loaded voice from TakeWarmedVoice, so neither is done twice.
+void WarmUp(const std::function<QByteArray(const QList<EngineVoice> &)> &startingVoice);
+// The voice WarmUp loaded, once, to the holder; empty when there is none.
+QByteArray TakeWarmedVoice();
 
 // The Mandarin voices, whose readings the front end sets right; Cantonese and the other
 // languages read the text as it is.

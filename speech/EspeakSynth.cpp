@@ -283,11 +283,11 @@ void EspeakSynth::Run() {
 void EspeakSynth::Initialise() {
     sampleRate_ = EspeakLibrary::Acquire();
     if (sampleRate_ > 0) {
-        // Memory-mapped: nothing is read until a Mandarin text needs it.
-        readingTable_ = MandarinData::OpenTable();
         voices_ = BuildVoiceCatalogue(EspeakLibrary::ListEngineVoices(), MbrolaVoiceInstalled);
+        const QByteArray warmed = EspeakLibrary::TakeWarmedVoice();
         usable_ = !voices_.isEmpty() &&
-                  espeak_SetVoiceByName(voices_.first().engineVoice.constData()) == EE_OK;
+                  (warmed == voices_.first().engineVoice ||
+                   espeak_SetVoiceByName(voices_.first().engineVoice.constData()) == EE_OK);
         if (usable_) {
             engineVoice_ = voices_.first().engineVoice;
             mandarinVoice_ = EspeakLibrary::IsMandarin(engineVoice_);
@@ -304,6 +304,10 @@ void EspeakSynth::Initialise() {
         ready_ = true;
     }
     readyChanged_.notify_all();
+    // After the voices are out: checking the whole table takes a while, and the window waits
+    // for the voice list, not for the table. It is open before the first command is taken.
+    if (usable_)
+        readingTable_ = MandarinData::OpenTable();
 }
 
 void EspeakSynth::Execute(Command &command) {

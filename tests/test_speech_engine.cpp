@@ -1,7 +1,9 @@
 // The eSpeak NG engine: its pure parts (speed scale, sentence cutting, voice naming) on their
 // own, then the real engine against real eSpeak data, real WAV files in temporary folders and
 // the private sound server of the test environment.
+#include "speech/EspeakLibrary.h"
 #include "speech/EspeakSynth.h"
+#include "speech/EspeakWarmUp.h"
 #include "speech/RateScale.h"
 #include "speech/SentenceSplitter.h"
 #include "speech/VoiceCatalogue.h"
@@ -123,6 +125,7 @@ private Q_SLOTS:
     void renderOntoAFullDiskFails();
     void idleCallsAndDoubleDestroyAreHarmless();
     void onlyOneEngineUsesEspeakAtATime();
+    void warmUpIsHandedToTheNextEngineOnce();
     void engineWithoutVoiceDataIsHarmless();
     void readingGoesToTheOutputTheEngineIsGiven();
     void outputThatCannotOpenIsReported();
@@ -622,6 +625,49 @@ void SpeechEngineTest::onlyOneEngineUsesEspeakAtATime() {
     auto third = NewEngine();
     QVERIFY(third->Prepare());
     QVERIFY(third->SpeakToFile(0, Sentence, dir.filePath("third.wav")));
+}
+
+void SpeechEngineTest::warmUpIsHandedToTheNextEngineOnce() {
+    const QList<VoiceChoice> choices = VoiceChoicesOfThisMachine();
+    QVERIFY(!choices.isEmpty());
+    // While an engine holds eSpeak, a warm-up leaves it alone.
+    {
+        auto holder = NewEngine();
+        QVERIFY(holder->Prepare());
+        holder->SelectVoice(QStringLiteral("粤语（女声）"));
+        bool asked = false;
+        EspeakLibrary::WarmUp([&asked](const QList<EngineVoice> &) {
+            asked = true;
+            return QByteArray("cmn");
+        });
+        QVERIFY(!asked);
+        QVERIFY(EspeakLibrary::TakeWarmedVoice().isEmpty());
+        QVERIFY(holder->PhonemesOf(QStringLiteral("今天")).contains(QStringLiteral("g'a1m")));
+        holder->Destroy();
+    }
+    // With nobody holding it, the voice it loaded is handed over once.
+    QList<EngineVoice> listed;
+    EspeakLibrary::WarmUp([&listed](const QList<EngineVoice> &voices) {
+        listed = voices;
+        return QByteArray("cmn");
+    });
+    QVERIFY(std::any_of(listed.begin(), listed.end(),
+                        [](const EngineVoice &voice) { return voice.identifier == "sit/cmn"; }));
+    QCOMPARE(EspeakLibrary::TakeWarmedVoice(), QByteArray("cmn"));
+    QVERIFY(EspeakLibrary::TakeWarmedVoice().isEmpty());
+    // An engine that follows the program's own warm-up lists the same voices, starts with the
+    // first and reads Mandarin with it.
+    { EspeakWarmUp warmUp; }
+    auto engine = NewEngine();
+    QVERIFY(engine->Prepare());
+    QStringList names;
+    for (const VoiceChoice &choice : choices)
+        names.append(choice.name);
+    QCOMPARE(engine->ListVoices(), names);
+    QCOMPARE(engine->CurrentEngineVoice(), QString::fromUtf8(choices.first().engineVoice));
+    QVERIFY(engine->PhonemesOf(QStringLiteral("今天")).contains(QStringLiteral("tS;'i55n")));
+    QVERIFY(EspeakLibrary::TakeWarmedVoice().isEmpty());
+    engine->Destroy();
 }
 
 void SpeechEngineTest::engineWithoutVoiceDataIsHarmless() {
