@@ -3,6 +3,7 @@
 #include "app/GlobalState.h"
 #include "app/MainWindow.h"
 #include "app/ReadingService.h"
+#include "platform/AfterFirstFrame.h"
 #include "platform/Facilities.h"
 #include "platform/Mixer.h"
 #include "settings/ReadingVolume.h"
@@ -30,9 +31,10 @@ int RunProgram(QApplication &application, const std::function<void(MainWindow &)
         QObject::connect(window, &QObject::destroyed, &application, &QCoreApplication::quit);
         if (beforeShow)
             beforeShow(*window);
-        // Dies with the window; a second copy of the program serves nothing.
+        // Dies with the window; a second copy of the program serves nothing. Published once the
+        // window is on screen: connecting to the session bus need not delay its first frame.
         auto *service = new ReadingService(*window);
-        service->Publish();
+        AfterFirstFrame(*window, *service, [service] { service->Publish(); });
         window->show();
         qCInfo(startupLog) << "main window shown";
         if (!firstRequest.isEmpty())

@@ -1,14 +1,12 @@
 #include "platform/TrayNotify.h"
 
+#include "platform/AfterFirstFrame.h"
 #include "platform/CodePage.h"
 
-#include <QEvent>
 #include <QHash>
 #include <QPointer>
 #include <QSystemTrayIcon>
-#include <QTimer>
 #include <QWidget>
-#include <QWindow>
 
 #include <utility>
 
@@ -42,44 +40,16 @@ QSystemTrayIcon::MessageIcon BalloonIcon(unsigned infoFlags) {
     }
 }
 
-// Holds a balloon back until its window has painted its first frame, then shows it from the
-// event loop. Showing one looks its icon up in the desktop's icon themes, tens of
-// milliseconds that the window's first appearance should not wait for.
-class BalloonAfterFirstFrame : public QObject {
-public:
-    BalloonAfterFirstFrame(QSystemTrayIcon &icon, QWidget &window, QString title, QString text,
-                           QSystemTrayIcon::MessageIcon kind)
-        : QObject(&icon), icon_(icon), title_(std::move(title)), text_(std::move(text)),
-          kind_(kind) {
-        window.installEventFilter(this);
-    }
-
-    bool eventFilter(QObject *watched, QEvent *event) override {
-        if (event->type() == QEvent::Paint) {
-            watched->removeEventFilter(this);
-            QTimer::singleShot(0, this, [this] {
-                icon_.showMessage(title_, text_, kind_);
-                deleteLater();
-            });
-        }
-        return false;
-    }
-
-private:
-    QSystemTrayIcon &icon_;
-    QString title_;
-    QString text_;
-    QSystemTrayIcon::MessageIcon kind_;
-};
-
 void ShowBalloon(QSystemTrayIcon &icon, QWidget *window, const QString &title, const QString &text,
                  QSystemTrayIcon::MessageIcon kind) {
-    const bool painted = !window || (window->isVisible() && window->windowHandle() &&
-                                     window->windowHandle()->isExposed());
-    if (painted)
+    if (!window) {
         icon.showMessage(title, text, kind);
-    else
-        new BalloonAfterFirstFrame(icon, *window, title, text, kind);
+        return;
+    }
+    // Showing a balloon looks its icon up in the desktop's icon themes, tens of milliseconds
+    // that the window's first appearance should not wait for.
+    AfterFirstFrame(*window, icon,
+                    [&icon, title, text, kind] { icon.showMessage(title, text, kind); });
 }
 
 void Apply(QSystemTrayIcon &icon, const Record &record) {
