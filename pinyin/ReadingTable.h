@@ -15,8 +15,8 @@
 // when the program is built: the words with how often they occur (which splits a run of
 // characters into words) and, where a dictionary gives it, their reading; each character's
 // usual reading and how often it stands alone; and the reading the engine itself gives each
-// character. The file is memory-mapped, so opening
-// it costs nothing measurable and every process that reads it shares its pages.
+// character. The file is memory-mapped, so every process that reads it shares its pages;
+// opening it checks every entry once, a few milliseconds.
 class ReadingTable {
 public:
     static constexpr std::uint16_t NoSyllable = 0xFFFF;
