@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <deque>
 #include <memory>
 #include <optional>
@@ -50,6 +51,7 @@ struct Range {
     qsizetype start = 0;
     qsizetype end = 0;
     QByteArray samples; // arrived, not yet written
+    QByteArray frames;  // the same, encoded by the helper for an MP3 file
     qsizetype done = 0; // UTF-16 units of the range rendered
     bool complete = false;
 };
@@ -85,8 +87,11 @@ ParallelRender::Result ParallelRender::Run(const QString &text, SoundFileSink &s
                                            const std::function<void(double)> &progress,
                                            const std::function<bool()> &cancelled) {
     std::vector<std::unique_ptr<Helper>> helpers;
-    const QByteArray voiceMessage =
-        RenderProtocol::VoiceMessage(voice_.engineVoice, voice_.userReadings);
+    // Encoding MP3 costs three times what speaking does: the helpers do it too.
+    const bool frames = sink.Format() == SoundFormat::Mp3;
+    const QByteArray voiceMessage = RenderProtocol::VoiceMessage(
+        voice_.engineVoice, voice_.userReadings,
+        frames ? RenderProtocol::Output::Mp3Frames : RenderProtocol::Output::Samples);
     for (int index = 0; index < std::max(helpers_.count, 1); ++index) {
         auto helper = std::make_unique<Helper>();
         if (!helper->process.Start(helpers_.path) || !helper->process.Send(voiceMessage)) {
@@ -123,7 +128,7 @@ ParallelRender::Result ParallelRender::Run(const QString &text, SoundFileSink &s
                 cutterEmpty = true;
                 break;
             }
-            window.push_back(Range{next->first, next->second, {}, 0, false});
+            window.push_back(Range{next->first, next->second, {}, {}, 0, false});
             helper->range = &window.back();
             helper->lastHeard = Clock::now();
             const QStringView part =
@@ -135,14 +140,24 @@ ParallelRender::Result ParallelRender::Run(const QString &text, SoundFileSink &s
         // Write what is in order.
         while (!window.empty()) {
             Range &front = window.front();
-            if (!front.samples.isEmpty()) {
-                sink.Write(reinterpret_cast<const qint16 *>(front.samples.constData()),
-                           front.samples.size() / 2);
-                front.samples.clear();
+            // A second of sound at a time: encoding a whole range of Ogg Vorbis or FLAC takes
+            // long enough to hold up a cancel.
+            const qsizetype samplesPerWrite = 22050;
+            for (qsizetype at = 0; at < front.samples.size() / 2; at += samplesPerWrite) {
+                if (cancelled())
+                    return failWith(Result::Cancelled);
+                sink.Write(reinterpret_cast<const qint16 *>(front.samples.constData()) + at,
+                           std::min(samplesPerWrite, front.samples.size() / 2 - at));
                 if (sink.Outgrown())
                     return failWith(Result::Outgrown);
                 if (sink.Failed())
                     return failWith(Result::WriteFailed);
+            }
+            front.samples.clear();
+            if (!front.frames.isEmpty()) {
+                if (!sink.WriteFrames(front.frames))
+                    return failWith(Result::WriteFailed);
+                front.frames.clear();
             }
             if (!front.complete)
                 break;
@@ -187,9 +202,14 @@ ParallelRender::Result ParallelRender::Run(const QString &text, SoundFileSink &s
             while (helper.range && helper.reader.Next(tag, payload)) {
                 switch (tag) {
                 case RenderProtocol::Tag::Samples:
-                    if (payload.size() % 2 != 0)
+                    if (frames || payload.size() % 2 != 0)
                         return failWith(Result::WriteFailed);
                     helper.range->samples.append(payload);
+                    break;
+                case RenderProtocol::Tag::Frames:
+                    if (!frames)
+                        return failWith(Result::WriteFailed);
+                    helper.range->frames.append(payload);
                     break;
                 case RenderProtocol::Tag::Progress: {
                     const auto done = RenderProtocol::ParseProgress(payload);

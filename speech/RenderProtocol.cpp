@@ -28,10 +28,11 @@ QByteArray Message(Tag tag, const QByteArray &payload) {
     return message;
 }
 
-QByteArray VoiceMessage(const QByteArray &engineVoice, const QByteArray &userReadings) {
+QByteArray VoiceMessage(const QByteArray &engineVoice, const QByteArray &userReadings,
+                        Output output) {
     QByteArray payload;
     AppendNumber(payload, quint32(engineVoice.size()));
-    payload.append(engineVoice).append(userReadings);
+    payload.append(engineVoice).append(char(output)).append(userReadings);
     return Message(Tag::Voice, payload);
 }
 
@@ -50,9 +51,12 @@ QByteArray ProgressMessage(qsizetype done) {
 
 std::optional<Voice> ParseVoice(const QByteArray &payload) {
     const auto length = NumberAt(payload, 0);
-    if (!length || 4 + qsizetype(*length) > payload.size())
+    if (!length || 4 + qsizetype(*length) + 1 > payload.size())
         return std::nullopt;
-    return Voice{payload.mid(4, *length), payload.mid(4 + *length)};
+    const auto output = Output(payload.at(4 + *length));
+    if (output != Output::Samples && output != Output::Mp3Frames)
+        return std::nullopt;
+    return Voice{payload.mid(4, *length), payload.mid(4 + *length + 1), output};
 }
 
 std::optional<Range> ParseRange(const QByteArray &payload) {

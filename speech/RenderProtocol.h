@@ -11,13 +11,16 @@
 //
 // Program to helper: one Voice, then Range after Range; the end of its input ends the helper.
 // Helper to program, for each range: Samples as they are made, Progress after each sentence,
-// then RangeDone. A helper that cannot speak at all says Unusable and ends.
+// then RangeDone. For an MP3 file the helper encodes each range itself and sends its frames
+// (Frames, at the end of the range) in place of Samples, since encoding takes three times as
+// long as speaking. A helper that cannot speak at all says Unusable and ends.
 namespace RenderProtocol {
 
 enum class Tag : char {
     Voice = 'V',     // eSpeak voice, then the user's readings as text
     Range = 'R',     // rate on the program's scale, then the text in UTF-16
     Samples = 'A',   // 16-bit mono samples
+    Frames = 'F',    // MP3 frames, joinable (Mp3Frames)
     Progress = 'P',  // UTF-16 units of the range done so far
     RangeDone = 'D', // the range is complete
     Unusable = 'U',  // no voice data: nothing can be rendered
@@ -27,13 +30,18 @@ constexpr qsizetype HeaderSize = 5;
 
 QByteArray Message(Tag tag, const QByteArray &payload = {});
 
-QByteArray VoiceMessage(const QByteArray &engineVoice, const QByteArray &userReadings);
+// What a helper sends of its ranges.
+enum class Output : char { Samples = 'S', Mp3Frames = 'M' };
+
+QByteArray VoiceMessage(const QByteArray &engineVoice, const QByteArray &userReadings,
+                        Output output = Output::Samples);
 QByteArray RangeMessage(int rate, QStringView text);
 QByteArray ProgressMessage(qsizetype done);
 
 struct Voice {
     QByteArray engineVoice;
     QByteArray userReadings;
+    Output output = Output::Samples;
 };
 std::optional<Voice> ParseVoice(const QByteArray &payload);
 struct Range {

@@ -1,15 +1,12 @@
 #include "speech/SoundFileSink.h"
 
 #include "speech/Id3Tag.h"
+#include "speech/Mp3Frames.h"
 
 #include <sndfile.h>
 
 namespace {
 
-// MP3: 56 kbit/s at a constant rate. Mono speech at 22 kHz sounds no different from higher
-// rates, every player shows the right length of a constant-rate file, and an hour takes 25 MB.
-// libsndfile turns its 0..1 compression level into the bit rate; 0.7 is 56 kbit/s here.
-constexpr double Mp3CompressionLevel = 0.7;
 // Vorbis: about 50 kbit/s for speech (a third of an hour's WAV in a tenth of its size).
 constexpr double VorbisCompressionLevel = 0.7;
 
@@ -57,27 +54,27 @@ bool SoundFileSink::Open(int sampleRate, Container container) {
 }
 
 bool SoundFileSink::OpenSoundFile(int sampleRate, Container container) {
+    sampleRate_ = sampleRate;
     // The encoder's own ID3 texts are Latin-1 only: the tag goes in first, and libsndfile
     // writes the stream after it (it takes the descriptor's position as the file's start).
     if (format_ == SoundFormat::Mp3) {
         const QByteArray id3 = Id3v23Tag(tags_);
-        if (file_.write(id3) != id3.size() || !file_.flush())
-            return false;
+        return file_.write(id3) == id3.size() && file_.flush();
     }
+    return OpenEncoder(container);
+}
+
+bool SoundFileSink::OpenEncoder(Container container) {
     SF_INFO info{};
-    info.samplerate = sampleRate;
+    info.samplerate = sampleRate_;
     info.channels = 1;
     info.format = LibsndfileFormat(format_, container);
     // The descriptor stays the save file's: it is closed (and the file renamed) by Commit.
     sound_ = sf_open_fd(file_.handle(), SFM_WRITE, &info, SF_FALSE);
     if (!sound_)
         return false;
-    if (format_ == SoundFormat::Mp3) {
-        int mode = SF_BITRATE_MODE_CONSTANT;
-        sf_command(sound_, SFC_SET_BITRATE_MODE, &mode, sizeof mode);
-        double level = Mp3CompressionLevel;
-        return sf_command(sound_, SFC_SET_COMPRESSION_LEVEL, &level, sizeof level) == SF_TRUE;
-    }
+    if (format_ == SoundFormat::Mp3)
+        return Mp3Frames::Configure(sound_);
     if (format_ == SoundFormat::OggVorbis) {
         double level = VorbisCompressionLevel;
         if (sf_command(sound_, SFC_SET_COMPRESSION_LEVEL, &level, sizeof level) != SF_TRUE)
@@ -90,6 +87,9 @@ bool SoundFileSink::OpenSoundFile(int sampleRate, Container container) {
 }
 
 bool SoundFileSink::Write(const qint16 *samples, qsizetype count) {
+    if (format_ == SoundFormat::Mp3 && !sound_ && file_.isOpen() && !failed_ &&
+        (framesWritten_ || !OpenEncoder(container_)))
+        failed_ = true;
     if (failed_ || outgrown_ || !sound_)
         return false;
     const qint64 bytes = qint64(count) * qint64(sizeof(qint16));
@@ -101,6 +101,17 @@ bool SoundFileSink::Write(const qint16 *samples, qsizetype count) {
     if (sf_write_short(sound_, samples, sf_count_t(count)) != sf_count_t(count))
         failed_ = true;
     dataBytes_ += bytes;
+    return !failed_;
+}
+
+bool SoundFileSink::WriteFrames(const QByteArray &frames) {
+    if (format_ != SoundFormat::Mp3 || sound_ || !file_.isOpen())
+        failed_ = true;
+    if (failed_)
+        return false;
+    framesWritten_ = true;
+    if (file_.write(frames) != frames.size())
+        failed_ = true;
     return !failed_;
 }
 
@@ -119,7 +130,11 @@ void SoundFileSink::CloseSoundFile() {
 }
 
 bool SoundFileSink::Commit() {
-    if (!sound_ || outgrown_)
+    // An MP3 that got no samples at all is still a stream, an empty one.
+    if (format_ == SoundFormat::Mp3 && !sound_ && !framesWritten_ && file_.isOpen() && !failed_ &&
+        !OpenEncoder(container_))
+        failed_ = true;
+    if ((!sound_ && !framesWritten_) || outgrown_)
         return false;
     CloseSoundFile();
     if (failed_) {

@@ -34,6 +34,10 @@ public:
     bool Open(int sampleRate, Container container = Container::Wav);
     // False once any write has failed or the plain WAV is full; later writes are skipped.
     bool Write(const qint16 *samples, qsizetype count);
+    // MP3 only: frames encoded elsewhere (Mp3Frames::PieceEncoder), appended as they are. A
+    // file takes either frames or samples.
+    bool WriteFrames(const QByteArray &frames);
+    SoundFormat Format() const { return format_; }
     bool Failed() const { return failed_; }
     bool Outgrown() const { return outgrown_; }
     // Completes the file and moves it into place; false when anything went wrong on the way.
@@ -43,6 +47,7 @@ public:
 
 private:
     bool OpenSoundFile(int sampleRate, Container container);
+    bool OpenEncoder(Container container);
     void CloseSoundFile();
 
     QSaveFile file_;
@@ -50,6 +55,9 @@ private:
     SoundTags tags_;
     qint64 wavDataLimit_;
     SNDFILE *sound_ = nullptr;
+    int sampleRate_ = 0;
+    // MP3's encoder is made at the first samples: a file made of frames has none.
+    bool framesWritten_ = false;
     Container container_ = Container::Wav;
     qint64 dataBytes_ = 0;
     bool failed_ = false;

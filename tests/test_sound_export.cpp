@@ -1,5 +1,7 @@
 // Sound file export in every format, rendered by helper processes side by side.
 #include "speech/EspeakSynth.h"
+#include "speech/Id3Tag.h"
+#include "speech/Mp3Frames.h"
 #include "support/ChildProcess.h"
 #include "support/SoundFile.h"
 #include "support/TestFiles.h"
@@ -101,7 +103,11 @@ private Q_SLOTS:
     void initTestCase();
     void formatsOpenInOtherTools_data();
     void formatsOpenInOtherTools();
+    void helpersJoinTheirRangesInOrderWithoutClicks_data();
     void helpersJoinTheirRangesInOrderWithoutClicks();
+    void mp3PiecesJoinIntoOneStream();
+    void informationFrameIsDropped_data();
+    void informationFrameIsDropped();
     void cancelEndsEveryHelperAndLeavesNoFile();
     void brokenHelperFailsTheExport_data();
     void brokenHelperFailsTheExport();
@@ -192,18 +198,25 @@ void SoundExportTest::formatsOpenInOtherTools() {
 // in a helper of its own differs from the same range after the earlier ones by a few samples.
 // Joined in order, the helpers' ranges must still be the same speech: the same stretches in
 // the same order, and no step between two samples beyond the speech's own.
+// For MP3 the helpers encode their ranges themselves: the frames of separate encoders joined.
+void SoundExportTest::helpersJoinTheirRangesInOrderWithoutClicks_data() {
+    QTest::addColumn<SoundFormat>("format");
+    QTest::newRow("WAV") << SoundFormat::Wav;
+    QTest::newRow("MP3") << SoundFormat::Mp3;
+}
+
 void SoundExportTest::helpersJoinTheirRangesInOrderWithoutClicks() {
-    const QString together = dir_.filePath(QStringLiteral("一个进程.wav"));
-    const QString shared = dir_.filePath(QStringLiteral("两个进程.wav"));
+    QFETCH(SoundFormat, format);
+    const QString suffix = u'.' + SoundFormats::Suffix(format);
+    const QString together = dir_.filePath(QStringLiteral("一个进程") + suffix);
+    const QString shared = dir_.filePath(QStringLiteral("两个进程") + suffix);
     {
         EspeakSynth engine(RenderHelpers{});
-        QCOMPARE(Render(engine, text_, {together, SoundFormat::Wav, {}}),
-                 FileRenderJob::Outcome::Written);
+        QCOMPARE(Render(engine, text_, {together, format, {}}), FileRenderJob::Outcome::Written);
     }
     {
         EspeakSynth engine(HelpersBesideTest(2));
-        QCOMPARE(Render(engine, text_, {shared, SoundFormat::Wav, {}}),
-                 FileRenderJob::Outcome::Written);
+        QCOMPARE(Render(engine, text_, {shared, format, {}}), FileRenderJob::Outcome::Written);
     }
     const SoundFile one = ReadSoundSamples(together);
     const SoundFile two = ReadSoundSamples(shared);
@@ -229,6 +242,71 @@ void SoundExportTest::helpersJoinTheirRangesInOrderWithoutClicks() {
     const int twoLargest = LargestStep(two.samples);
     QVERIFY2(twoLargest <= oneLargest * 11 / 10,
              qPrintable(QStringLiteral("%1 against %2").arg(twoLargest).arg(oneLargest)));
+}
+
+// Two pieces encoded apart, behind a tag, decode as one stream as long as both, and nothing in
+// the file claims the length of a piece for the whole.
+void SoundExportTest::mp3PiecesJoinIntoOneStream() {
+    const QList<qint16> speech = wav_.samples.first(22050 * 20);
+    QByteArray joined = Id3v23Tag(tags_);
+    for (const QList<qint16> &piece : {speech.first(22050 * 12), speech.sliced(22050 * 12)}) {
+        Mp3Frames::PieceEncoder encoder(22050);
+        QVERIFY(encoder.Write(piece.constData(), piece.size()));
+        const std::optional<QByteArray> frames = encoder.Finish();
+        QVERIFY(frames && !frames->isEmpty());
+        QCOMPARE(quint8(frames->at(0)), quint8(0xFF));
+        QVERIFY(!frames->contains("Info") && !frames->contains("Xing"));
+        joined += *frames;
+    }
+    const QString path = dir_.filePath(QStringLiteral("两段.mp3"));
+    WriteBytes(path, joined);
+    const SoundFile sound = ReadSoundSamples(path);
+    QCOMPARE(sound.format & SF_FORMAT_TYPEMASK, int(SF_FORMAT_MPEG));
+    // Each encoder adds its start-up delay and fills up its last frame: here about an eighth of
+    // a second, six frames of 576 samples at most.
+    const qsizetype extra = sound.frames - speech.size();
+    QVERIFY2(extra >= 0 && extra <= 2 * 6 * 576, qPrintable(QString::number(extra)));
+    QVERIFY2(std::abs(Soxi(QStringLiteral("-D"), path).toDouble() - 20.0) < 0.3,
+             qPrintable(Soxi(QStringLiteral("-D"), path)));
+    QVERIFY(Soxi(QStringLiteral("-a"), path).contains(QStringLiteral("Title=第一章　出发")));
+
+    // A piece without a single sample is no frames at all, not a failure.
+    Mp3Frames::PieceEncoder silent(22050);
+    const std::optional<QByteArray> none = silent.Finish();
+    QVERIFY(none);
+    QVERIFY2(none->isEmpty(), qPrintable(QString::number(none->size())));
+}
+
+void SoundExportTest::informationFrameIsDropped_data() {
+    // A 56 kbit/s MPEG-2 layer III mono frame at 22,050 Hz is 182 bytes; its side information
+    // takes 9 bytes after the 4 of the header.
+    const auto frame = [](const char *mark, char fill) {
+        QByteArray bytes = QByteArray::fromHex("fff370c4") + QByteArray(9, '\0') + mark;
+        bytes += QByteArray(182 - bytes.size(), fill);
+        return bytes;
+    };
+    const QByteArray audio = frame("\x11\x22\x33\x44", 'a') + frame("\x55\x66\x77\x00", 'b');
+    QByteArray tag = QByteArray("ID3\x03\x00\x00", 6) + QByteArray::fromHex("00000105");
+    tag += QByteArray(133, 't');
+    QTest::addColumn<QByteArray>("stream");
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<QByteArray>("left");
+    QTest::newRow("Info frame") << frame("Info", 'i') + audio << true << audio;
+    QTest::newRow("Xing frame") << frame("Xing", 'x') + audio << true << audio;
+    QTest::newRow("tag and Info frame") << tag + frame("Info", 'i') + audio << true << audio;
+    QTest::newRow("audio only") << audio << true << audio;
+    QTest::newRow("not MPEG") << QByteArray("RIFF....WAVEfmt ") << false
+                              << QByteArray("RIFF....WAVEfmt ");
+    QTest::newRow("cut short") << QByteArray::fromHex("fff3") << false
+                               << QByteArray::fromHex("fff3");
+}
+
+void SoundExportTest::informationFrameIsDropped() {
+    QFETCH(QByteArray, stream);
+    QFETCH(bool, accepted);
+    QFETCH(QByteArray, left);
+    QCOMPARE(Mp3Frames::DropInformationFrame(stream), accepted);
+    QCOMPARE(stream, left);
 }
 
 void SoundExportTest::cancelEndsEveryHelperAndLeavesNoFile() {

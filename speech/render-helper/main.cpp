@@ -4,6 +4,7 @@
 #include "pinyin/MandarinData.h"
 #include "pinyin/MandarinFrontEnd.h"
 #include "speech/EspeakLibrary.h"
+#include "speech/Mp3Frames.h"
 #include "speech/RateScale.h"
 #include "speech/RenderProtocol.h"
 #include "speech/SentenceSplitter.h"
@@ -14,6 +15,8 @@
 
 #include <csignal>
 #include <cstdio>
+#include <functional>
+#include <optional>
 #include <sys/prctl.h>
 #include <unistd.h>
 #include <vector>
@@ -61,9 +64,42 @@ private:
     std::vector<short> pending_;
 };
 
+// Samples encoded into MP3 frames, sent when the range is complete (the encoder finishes its
+// stream only then).
+class FramesOutput final : public EspeakLibrary::SampleOutput {
+public:
+    explicit FramesOutput(int sampleRate) : encoder_(sampleRate) {}
+    bool Cancelled() const override { return failed_; }
+    bool Take(const short *samples, int count) override {
+        failed_ = failed_ || !encoder_.Write(samples, count);
+        return !failed_;
+    }
+    bool Send() {
+        const std::optional<QByteArray> encoded = encoder_.Finish();
+        if (failed_ || !encoded)
+            return false;
+        const QByteArray &frames = *encoded;
+        // In pieces well under the largest message the program accepts.
+        constexpr qsizetype Piece = 1 << 20;
+        for (qsizetype at = 0; at < frames.size(); at += Piece) {
+            if (!WriteAll(
+                    RenderProtocol::Message(RenderProtocol::Tag::Frames, frames.mid(at, Piece))))
+                return false;
+        }
+        return true;
+    }
+
+private:
+    Mp3Frames::PieceEncoder encoder_;
+    bool failed_ = false;
+};
+
 class Renderer {
 public:
+    explicit Renderer(int sampleRate) : sampleRate_(sampleRate) {}
+
     void UseVoice(const RenderProtocol::Voice &voice) {
+        output_ = voice.output;
         espeak_SetVoiceByName(voice.engineVoice.constData());
         mandarin_ = EspeakLibrary::IsMandarin(voice.engineVoice);
         user_ = std::make_shared<UserReadings>(UserReadings::Parse(voice.userReadings));
@@ -78,28 +114,47 @@ public:
             rate_ = range.rate;
             rateApplied_ = true;
         }
-        PipeOutput output;
-        SentenceSplitter pieces(range.text);
-        qsizetype start = 0;
-        qsizetype end = 0;
-        while (!output.failed && pieces.Next(start, end)) {
-            const QStringView piece = QStringView(range.text).sliced(start, end - start);
-            if (!SentenceSplitter::IsBlank(piece))
-                EspeakLibrary::Synthesise(EngineText(piece), output);
-            output.Flush();
-            if (!output.failed)
-                output.failed = !WriteAll(RenderProtocol::ProgressMessage(end));
+        if (output_ == RenderProtocol::Output::Mp3Frames) {
+            FramesOutput frames(sampleRate_);
+            return Speak(range, frames, [] { return true; }) && frames.Send() &&
+                   WriteAll(RenderProtocol::Message(RenderProtocol::Tag::RangeDone));
         }
-        return !output.failed && WriteAll(RenderProtocol::Message(RenderProtocol::Tag::RangeDone));
+        PipeOutput samples;
+        return Speak(range, samples,
+                     [&samples] {
+                         samples.Flush();
+                         return !samples.failed;
+                     }) &&
+               WriteAll(RenderProtocol::Message(RenderProtocol::Tag::RangeDone));
     }
 
 private:
+    // Speaks the range's sentences into `output`, reporting each as done once `sentenceDone`
+    // has passed on what it made.
+    bool Speak(const RenderProtocol::Range &range, EspeakLibrary::SampleOutput &output,
+               const std::function<bool()> &sentenceDone) {
+        SentenceSplitter pieces(range.text);
+        qsizetype start = 0;
+        qsizetype end = 0;
+        while (pieces.Next(start, end)) {
+            const QStringView piece = QStringView(range.text).sliced(start, end - start);
+            if (!SentenceSplitter::IsBlank(piece))
+                EspeakLibrary::Synthesise(EngineText(piece), output);
+            if (output.Cancelled() || !sentenceDone() ||
+                !WriteAll(RenderProtocol::ProgressMessage(end)))
+                return false;
+        }
+        return true;
+    }
+
     QString EngineText(QStringView piece) const {
         if (!mandarin_)
             return piece.toString();
         return MandarinFrontEnd(table_, user_).ForEngine(piece).text;
     }
 
+    int sampleRate_;
+    RenderProtocol::Output output_ = RenderProtocol::Output::Samples;
     bool mandarin_ = false;
     bool rateApplied_ = false;
     int rate_ = 0;
@@ -117,11 +172,12 @@ int main(int argc, char **argv) {
     // The reading table is found beside the executable.
     QCoreApplication application(argc, argv);
 
-    if (EspeakLibrary::Acquire() <= 0) {
+    const int sampleRate = EspeakLibrary::Acquire();
+    if (sampleRate <= 0) {
         WriteAll(RenderProtocol::Message(RenderProtocol::Tag::Unusable));
         return 1;
     }
-    Renderer renderer;
+    Renderer renderer(sampleRate);
     RenderProtocol::Reader reader;
     char buffer[65536];
     for (;;) {
