@@ -16,6 +16,7 @@ struct Surroundings {
     QStringView before;
     QStringView twoBefore;
     QStringView after;
+    bool alone = false; // the character is a word by itself
 };
 
 bool EndsWithAnyOf(QStringView word, QStringView characters) {
@@ -27,7 +28,7 @@ bool StartsWithAnyOf(QStringView word, QStringView characters) {
 }
 
 // Numbers and demonstratives, after which a character is a measure word.
-constexpr QStringView Counting = u"一二两三四五六七八九十百千几这那每半哪";
+constexpr QStringView Counting = u"一二两三四五六七八九十百千万几这那每半哪数";
 // Subjects, times and adverbs before 得 in the sense "must".
 constexpr QStringView BeforeMust = u"你我他她它们咱谁就还也都又总可却倒天年晚早午";
 constexpr QStringView Persons = u"你我他她它们咱谁";
@@ -43,7 +44,6 @@ struct FollowedBy {
 };
 constexpr FollowedBy BeforeWords[] = {
     {u'调', u"小大高低好整节配皮匀准快慢亮暗换", u"tiao2"},
-    {u'和', u"面泥", u"huo2"},
     {u'量', u"了一体身尺血过着", u"liang2"},
     {u'露', u"了出面馅脸一马底", u"lou4"},
     {u'中', u"了过", u"zhong4"},
@@ -55,7 +55,6 @@ constexpr FollowedBy BeforeWords[] = {
     {u'待', u"在了着会一过", u"dai1"},
     {u'当', u"真作成", u"dang4"},
     {u'藏', u"族羚文语区医", u"zang4"},
-    {u'为', u"难", u"wei2"},
     {u'数', u"他她我你", u"shu3"},
     {u'还', u"你我他她", u"huan2"},
     {u'只', u"身字", u"zhi1"},
@@ -70,6 +69,12 @@ QString ReadingOf(QStringView character, const Surroundings &around) {
         if (character.front() == rule.character && StartsWithAnyOf(after, rule.next))
             return QString::fromUtf16(rule.reading);
     }
+    // 和面, 和泥: knead; not 和面粉, 和泥土 (and).
+    if (character == u"和" && (after == u"面" || after == u"泥"))
+        return QStringLiteral("huo2");
+    // 为难: make things hard; not 为难民 (for the refugees).
+    if (character == u"为" && after == u"难")
+        return QStringLiteral("wei2");
     if (character == u"地") {
         // An adverb of two characters or more, or a doubled one, before an action: 高兴地说,
         // 慢慢地走. After a single character, or a measure word, it is the ground: 这块地.
@@ -84,8 +89,10 @@ QString ReadingOf(QStringView character, const Surroundings &around) {
         // At the start of a clause, before a verb: 得试过才知道.
         if (before.isEmpty())
             return last ? QStringLiteral("de2") : QStringLiteral("dei3");
+        // 就得多喝水: must; but 早得多, 晚得多: by far.
         if (EndsWithAnyOf(before, BeforeMust) && !last &&
-            !StartsWithAnyOf(after, u"很太真非好多不最满"))
+            !StartsWithAnyOf(after, u"很太真非好不最满") &&
+            !(after.startsWith(u"多") && (before == u"早" || before == u"晚")))
             return QStringLiteral("dei3");
         return QStringLiteral("de5");
     }
@@ -109,13 +116,15 @@ QString ReadingOf(QStringView character, const Surroundings &around) {
     }
     if (character == u"为") {
         // 认为, 成为, 称他为: be, as; 为人 (conduct oneself) too, but not 为人民.
-        if (EndsWithAnyOf(before, u"认以成作称视选变化转分改评被行难极较最更尤颇广") ||
+        if (EndsWithAnyOf(before, u"认以成作称视选变化转分改评被行难极较最更尤颇广誉整划列译名") ||
             EndsWithAnyOf(twoBefore, u"称选评视推奉拜任以") || after == u"人")
             return QStringLiteral("wei2");
         return QStringLiteral("wei4");
     }
     if (character == u"长") {
-        if (StartsWithAnyOf(after, u"大高胖得出满成辈"))
+        // 越长越多: grows.
+        if (StartsWithAnyOf(after, u"大高胖得出满成辈") ||
+            (before.endsWith(u"越") && after.startsWith(u"越")))
             return QStringLiteral("zhang3");
         return QStringLiteral("chang2");
     }
@@ -125,7 +134,7 @@ QString ReadingOf(QStringView character, const Surroundings &around) {
         return QStringLiteral("zhong4");
     }
     if (character == u"种") {
-        if ((StartsWithAnyOf(after, u"树花菜地田草粮瓜豆麦稻果玉棉竹苗了满上下出") ||
+        if ((StartsWithAnyOf(after, u"树花菜地田草粮瓜豆麦稻果玉棉竹苗了着满上下出") ||
              EndsWithAnyOf(before, BeforeVerb)) &&
             !EndsWithAnyOf(before, Counting))
             return QStringLiteral("zhong4");
@@ -133,7 +142,7 @@ QString ReadingOf(QStringView character, const Surroundings &around) {
     }
     if (character == u"数") {
         // 数一数, 数钱: count.
-        if (StartsWithAnyOf(after, u"一着了钱不得过") || after == u"数" || before == u"数" ||
+        if (StartsWithAnyOf(after, u"一着了钱不得过清") || after == u"数" || before == u"数" ||
             EndsWithAnyOf(before, u"在正要去别再来") ||
             (before.endsWith(u"一") && twoBefore.endsWith(u"数")))
             return QStringLiteral("shu3");
@@ -143,8 +152,26 @@ QString ReadingOf(QStringView character, const Surroundings &around) {
         return QStringLiteral("jiao4"); // 一觉, 四小时的觉: a sleep
     if (character == u"结" && after.startsWith(u"了") && EndsWithAnyOf(before, u"树藤"))
         return QStringLiteral("jie1"); // 树结了果: bear fruit
-    if (character == u"冲" && last && EndsWithAnyOf(before, u"太很真"))
-        return QStringLiteral("chong4");
+    if (character == u"冲" && last && EndsWithAnyOf(before, u"太很真点"))
+        return QStringLiteral("chong4"); // 气味有点冲: strong
+    // 吐了一口血, 流血了: standing alone at the end of a phrase, as it is said; 血型 is a word
+    // even where the table splits it.
+    if (character == u"血" && around.alone && (last || StartsWithAnyOf(after, u"了呢啊吧")))
+        return QStringLiteral("xie3");
+    if (character == u"教" && around.alone)
+        return QStringLiteral("jiao1"); // 教大家做菜, 一教三十年: teach
+    if (character == u"藏" && around.alone) {
+        // 藏着, 藏在: hide; 进藏, 藏族 (matched above): Tibet.
+        return EndsWithAnyOf(before, u"进入援西川青") ? QStringLiteral("zang4")
+                                                      : QStringLiteral("cang2");
+    }
+    if (character == u"当" && last && before.endsWith(u"的"))
+        return QStringLiteral("dang4"); // 上了他的当: a trick
+    if (character == u"假" && last && EndsWithAnyOf(before, u"天周月个"))
+        return QStringLiteral("jia4"); // 请了两天假: leave
+    if (character == u"难" && around.alone && EndsWithAnyOf(before, u"有遭逃避救") &&
+        (last || after.startsWith(u"同")))
+        return QStringLiteral("nan4"); // 朋友有难: trouble
     if (character == u"行") {
         if (EndsWithAnyOf(before, Counting) && StartsWithAnyOf(after, u"字诗文"))
             return QStringLiteral("hang2");
@@ -153,15 +180,31 @@ QString ReadingOf(QStringView character, const Surroundings &around) {
     return {};
 }
 
+// 穿着 is a word for what one wears (她的穿着, 穿着打扮), read chuan1 zhuo2 as the
+// dictionary gives it; before what is worn it is 穿 with the particle 着 (穿着一件外套).
+void ReadAspectMarker(QStringView text, std::vector<WordReading> &run, qsizetype i) {
+    WordReading &word = run[size_t(i)];
+    if (WordText(text, run, i) != u"穿着" || word.syllables.size() != 2)
+        return;
+    const QStringView after = WordText(text, run, i + 1);
+    const bool noun = after.isEmpty() || WordText(text, run, i - 1).endsWith(u"的") ||
+                      StartsWithAnyOf(after, u"打很十非朴讲得上也是要");
+    if (!noun)
+        word.syllables[1] = QStringLiteral("zhe5");
+}
+
 } // namespace
 
 void Apply(QStringView text, std::vector<WordReading> &run) {
     for (qsizetype i = 0; i < qsizetype(run.size()); ++i) {
         WordReading &word = run[size_t(i)];
+        if (word.fixed && !word.userWord)
+            ReadAspectMarker(text, run, i);
         if (word.fixed || word.syllables.size() != word.length)
             continue; // fixed, or a word of characters beyond the basic plane
         for (qsizetype k = 0; k < word.length; ++k) {
             Surroundings around;
+            around.alone = word.length == 1;
             if (k > 0) {
                 around.before = text.mid(word.start, k);
                 around.twoBefore = WordText(text, run, i - 1);

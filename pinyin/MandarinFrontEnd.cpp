@@ -59,9 +59,34 @@ struct Step {
     bool userWord = false;
 };
 
+bool IsParticle(const std::vector<qsizetype> &particles, qsizetype position) {
+    return std::find(particles.begin(), particles.end(), position) != particles.end();
+}
+
 } // namespace
 
+bool MandarinFrontEnd::IsAdverbialParticle(QStringView text, qsizetype start, qsizetype at,
+                                           qsizetype end) const {
+    // 地 after a doubled or repeated character (死死地, 一遍遍地, 手把手地, 一点一滴地) or
+    // after an idiom (坚持不懈地), with more of the sentence after it, is the particle before
+    // an action; the table's words would take it in as "ground" (死地, 遍地, 地积).
+    if (text[at] != u'地' || at + 1 >= end)
+        return false;
+    // 天天地里: the fields, after all.
+    if (QStringView(u"里上下头面方区图主板球铁址带").contains(text[at + 1]))
+        return false;
+    auto back = [&](qsizetype distance) -> char16_t {
+        const qsizetype index = at - distance;
+        return index >= start && !text[index].isSurrogate() ? text[index].unicode() : 0;
+    };
+    const char16_t one = back(1), two = back(2), three = back(3), four = back(4);
+    if ((one && (one == two || one == three)) || (two && two == four))
+        return true;
+    return at - 4 >= start && table_->MatchPrefix(text.mid(at - 4, 4)).word != nullptr;
+}
+
 void MandarinFrontEnd::Segment(QStringView text, qsizetype start, qsizetype end, qsizetype longest,
+                               const std::vector<qsizetype> &particles,
                                std::vector<WordSpan> &segments) const {
     // The most probable split into words, as a unigram model with the corpus frequencies
     // gives it: dynamic programming from the end of the run. A word of the user's list counts
@@ -86,7 +111,12 @@ void MandarinFrontEnd::Segment(QStringView text, qsizetype start, qsizetype end,
         const char32_t c = HanText::CodePointAt(text, index, units);
         const double frequency = std::max<double>(table_->Character(c).frequency, 1.0);
         consider(units, std::log(frequency) - logTotal, nullptr, false);
-        for (qsizetype length = 2; length <= std::min(size - at, longest); ++length) {
+        // No word of the table takes a particle in.
+        const qsizetype longestHere =
+            IsParticle(particles, index) ? 1 : std::min(size - at, longest);
+        for (qsizetype length = 2; length <= longestHere; ++length) {
+            if (IsParticle(particles, index + length - 1))
+                break;
             const auto match = table_->MatchPrefix(text.mid(index, length));
             // Inside a compound that no dictionary reads, only words with a reading help.
             if (match.word && (!insideCompound || !table_->Reading(*match.word).empty()))
@@ -106,7 +136,8 @@ void MandarinFrontEnd::Segment(QStringView text, qsizetype start, qsizetype end,
         // A compound the corpus knows but no dictionary reads (空白处, 积极参与) is read by
         // the words it is made of.
         if (step.word && table_->Reading(*step.word).empty() && step.length > 2)
-            Segment(text, start + at, start + at + step.length, step.length - 1, segments);
+            Segment(text, start + at, start + at + step.length, step.length - 1, particles,
+                    segments);
         else
             segments.push_back({start + at, step.length, step.word, step.userWord});
         at += step.length;
@@ -115,8 +146,13 @@ void MandarinFrontEnd::Segment(QStringView text, qsizetype start, qsizetype end,
 
 void MandarinFrontEnd::SplitRun(QStringView text, qsizetype start, qsizetype end,
                                 std::vector<WordReading> &words) const {
+    std::vector<qsizetype> particles;
+    for (qsizetype at = start; at < end; ++at) {
+        if (IsAdverbialParticle(text, start, at, end))
+            particles.push_back(at);
+    }
     std::vector<WordSpan> segments;
-    Segment(text, start, end, end - start, segments);
+    Segment(text, start, end, end - start, particles, segments);
     std::vector<WordReading> run;
     for (const WordSpan &segment : segments) {
         WordReading word;
@@ -125,6 +161,10 @@ void MandarinFrontEnd::SplitRun(QStringView text, qsizetype start, qsizetype end
         const QStringView spelling = text.mid(word.start, word.length);
         if (segment.userWord) {
             word.syllables = user_->Reading(spelling);
+            word.fixed = true;
+            word.userWord = true;
+        } else if (segment.length == 1 && IsParticle(particles, segment.start)) {
+            word.syllables = QStringList{QStringLiteral("de5")};
             word.fixed = true;
         } else if (segment.word && !table_->Reading(*segment.word).empty()) {
             for (const std::uint16_t id : table_->Reading(*segment.word))

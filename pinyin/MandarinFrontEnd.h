@@ -54,8 +54,10 @@ private:
         const ReadingTable::WordEntry *word = nullptr;
         bool userWord = false;
     };
+    // `particles`: positions that stand as words of their own (the adverbial 地).
     void Segment(QStringView text, qsizetype start, qsizetype end, qsizetype longest,
-                 std::vector<WordSpan> &segments) const;
+                 const std::vector<qsizetype> &particles, std::vector<WordSpan> &segments) const;
+    bool IsAdverbialParticle(QStringView text, qsizetype start, qsizetype at, qsizetype end) const;
     void SplitRun(QStringView text, qsizetype start, qsizetype end,
                   std::vector<WordReading> &words) const;
     bool EngineReadsAlike(QStringView text, const WordReading &word) const;

@@ -12,4 +12,6 @@ struct WordReading {
     // Read as a dictionary or the user's list gives it; otherwise each character has its
     // usual reading, which the context rules may change.
     bool fixed = false;
+    // The user's list gave it: nothing changes it.
+    bool userWord = false;
 };
