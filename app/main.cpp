@@ -10,14 +10,15 @@
 
 #include <cstdio>
 #include <optional>
+#include <thread>
 
 int main(int argc, char *argv[]) {
-    FontWarmUp fonts;
+    std::jthread fonts(WarmUpFonts);
     // Only a plain start (no arguments) opens the window that waits for the voices; a command
     // for a running copy would only wait for a warm-up it has no use for.
-    std::optional<EspeakWarmUp> speechData;
+    std::optional<std::jthread> speechData;
     if (argc <= 1)
-        speechData.emplace();
+        speechData.emplace(WarmUpEspeak);
     QApplication application(argc, argv);
     SetProgramIdentity();
     const RemoteRequest request = ParseCommandLine(application.arguments());
@@ -26,7 +27,7 @@ int main(int argc, char *argv[]) {
     // waiting for its voice list.
     if (request == RemoteRequest::None)
         InitGlobalState();
-    fonts.Finish();
+    fonts.join();
     switch (request) {
     case RemoteRequest::None:
         break;

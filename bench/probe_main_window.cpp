@@ -12,13 +12,15 @@
 #include <QApplication>
 #include <QWindow>
 
+#include <thread>
+
 int main(int argc, char *argv[]) {
-    FontWarmUp fonts;
-    EspeakWarmUp speechData;
+    std::jthread fonts(WarmUpFonts);
+    std::jthread speechData(WarmUpEspeak);
     QApplication application(argc, argv);
     SetProgramIdentity();
     InitGlobalState();
-    fonts.Finish();
+    fonts.join();
     InstallChineseTranslations(application);
     ExposeReporter reporter;
     return RunProgram(application, [&reporter](MainWindow &window) {

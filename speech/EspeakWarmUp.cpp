@@ -3,21 +3,11 @@
 #include "speech/EspeakLibrary.h"
 #include "speech/VoiceCatalogue.h"
 
-EspeakWarmUp::EspeakWarmUp()
-    : thread_([] {
-          // The engine starts with the first voice of its list; should the two ever choose
-          // differently, the engine loads its own and only the head start is lost.
-          EspeakLibrary::WarmUp([](const QList<EngineVoice> &voices) {
-              const QList<VoiceChoice> choices = BuildVoiceCatalogue(voices, MbrolaVoiceInstalled);
-              return choices.isEmpty() ? QByteArray() : choices.first().engineVoice;
-          });
-      }) {}
-
-EspeakWarmUp::~EspeakWarmUp() {
-    Finish();
-}
-
-void EspeakWarmUp::Finish() {
-    if (thread_.joinable())
-        thread_.join();
+void WarmUpEspeak() {
+    // The engine starts with the first voice of its list; should the two ever choose
+    // differently, the engine loads its own and only the head start is lost.
+    EspeakLibrary::WarmUp([](const QList<EngineVoice> &voices) {
+        const QList<VoiceChoice> choices = BuildVoiceCatalogue(voices, MbrolaVoiceInstalled);
+        return choices.isEmpty() ? QByteArray() : choices.first().engineVoice;
+    });
 }

@@ -142,7 +142,7 @@ ParallelRender::Result ParallelRender::Run(const QString &text, SoundFileSink &s
             Range &front = window.front();
             // A second of sound at a time: encoding a whole range of Ogg Vorbis or FLAC takes
             // long enough to hold up a cancel.
-            const qsizetype samplesPerWrite = 22050;
+            const qsizetype samplesPerWrite = std::max(sink.SampleRate(), 1);
             for (qsizetype at = 0; at < front.samples.size() / 2; at += samplesPerWrite) {
                 if (cancelled())
                     return failWith(Result::Cancelled);

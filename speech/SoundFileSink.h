@@ -38,6 +38,7 @@ public:
     // file takes either frames or samples.
     bool WriteFrames(const QByteArray &frames);
     SoundFormat Format() const { return format_; }
+    int SampleRate() const { return sampleRate_; }
     bool Failed() const { return failed_; }
     bool Outgrown() const { return outgrown_; }
     // Completes the file and moves it into place; false when anything went wrong on the way.

@@ -657,7 +657,7 @@ void SpeechEngineTest::warmUpIsHandedToTheNextEngineOnce() {
     QVERIFY(EspeakLibrary::TakeWarmedVoice().isEmpty());
     // An engine that follows the program's own warm-up lists the same voices, starts with the
     // first and reads Mandarin with it.
-    { EspeakWarmUp warmUp; }
+    WarmUpEspeak();
     auto engine = NewEngine();
     QVERIFY(engine->Prepare());
     QStringList names;
