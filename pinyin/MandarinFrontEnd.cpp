@@ -169,18 +169,23 @@ void MandarinFrontEnd::SplitRun(QStringView text, qsizetype start, qsizetype end
         } else if (segment.word && !table_->Reading(*segment.word).empty()) {
             for (const std::uint16_t id : table_->Reading(*segment.word))
                 word.syllables.append(table_->SyllableText(id));
+            // A syllable a character, each known: anything else is a damaged table, and the
+            // engine reads the word itself.
+            if (word.syllables.size() != HanText::CodePoints(spelling).size() ||
+                word.syllables.contains(QString()))
+                word.syllables.clear();
             word.fixed = true;
         } else {
             // Each character's usual reading, for the rules to settle.
             for (qsizetype k = 0; k < word.length;) {
                 int units = 1;
                 const char32_t c = HanText::CodePointAt(text, word.start + k, units);
-                const auto usual = table_->Character(c).usual;
-                if (usual == ReadingTable::NoSyllable) {
+                const QLatin1StringView usual = table_->SyllableText(table_->Character(c).usual);
+                if (usual.isEmpty()) {
                     word.syllables.clear();
                     break;
                 }
-                word.syllables.append(table_->SyllableText(usual));
+                word.syllables.append(usual);
                 k += units;
             }
         }

@@ -35,7 +35,17 @@ namespace {
 
 constexpr char Magic[8] = {'T', 'V', 'K', 'R', 'E', 'A', 'D', '2'};
 
-QStringView KeyOf(const ReadingTable::WordEntry &entry, const char16_t *pool) {
+// Offsets are checked where they are used, so a damaged file can give wrong readings but never
+// makes a lookup read outside it; checking them all when the file is opened would page in all
+// of it (ten milliseconds at every start and in every render helper).
+bool InPool(std::uint32_t start, std::uint16_t length, std::uint32_t poolUnits) {
+    return qint64(start) + length <= qint64(poolUnits);
+}
+
+QStringView KeyOf(const ReadingTable::WordEntry &entry, const char16_t *pool,
+                  std::uint32_t poolUnits) {
+    if (!InPool(entry.keyStart, entry.keyLength, poolUnits))
+        return {};
     return QStringView(pool + entry.keyStart, entry.keyLength);
 }
 
@@ -72,24 +82,6 @@ bool ReadingTable::Open(const QString &path) {
     words_ = reinterpret_cast<const WordEntry *>(at);
     at += header->wordCount * sizeof(WordEntry);
     pool_ = reinterpret_cast<const char16_t *>(at);
-    // Every offset is checked once here, so lookups never read outside the file.
-    for (std::uint32_t i = 0; i < header->wordCount; ++i) {
-        const WordEntry &word = words_[i];
-        if (qint64(word.keyStart) + word.keyLength > header->poolUnits ||
-            qint64(word.readingStart) + word.readingLength > header->poolUnits)
-            return false;
-        for (std::uint16_t k = 0; k < word.readingLength; ++k) {
-            const std::uint16_t id = pool_[word.readingStart + k];
-            if (id >= header->syllableCount)
-                return false;
-        }
-    }
-    for (std::uint32_t i = 0; i < header->characterCount; ++i) {
-        const CharacterEntry &entry = characters_[i];
-        if ((entry.usual != NoSyllable && entry.usual >= header->syllableCount) ||
-            (entry.engine != NoSyllable && entry.engine >= header->syllableCount))
-            return false;
-    }
     header_ = header;
     return true;
 }
@@ -111,11 +103,13 @@ namespace {
 
 const ReadingTable::WordEntry *FirstNotBefore(const ReadingTable::WordEntry *begin,
                                               const ReadingTable::WordEntry *end,
-                                              const char16_t *pool, QStringView key) {
-    return std::lower_bound(begin, end, key,
-                            [pool](const ReadingTable::WordEntry &entry, QStringView value) {
-                                return KeyOf(entry, pool).compare(value) < 0;
-                            });
+                                              const char16_t *pool, std::uint32_t poolUnits,
+                                              QStringView key) {
+    return std::lower_bound(
+        begin, end, key,
+        [pool, poolUnits](const ReadingTable::WordEntry &entry, QStringView value) {
+            return KeyOf(entry, pool, poolUnits).compare(value) < 0;
+        });
 }
 
 } // namespace
@@ -124,8 +118,9 @@ const ReadingTable::WordEntry *ReadingTable::Word(QStringView key) const {
     if (!header_)
         return nullptr;
     const WordEntry *end = words_ + header_->wordCount;
-    const WordEntry *found = FirstNotBefore(words_, end, pool_, key);
-    return found != end && KeyOf(*found, pool_) == key ? found : nullptr;
+    const std::uint32_t units = header_->poolUnits;
+    const WordEntry *found = FirstNotBefore(words_, end, pool_, units, key);
+    return found != end && KeyOf(*found, pool_, units) == key ? found : nullptr;
 }
 
 ReadingTable::PrefixMatch ReadingTable::MatchPrefix(QStringView prefix) const {
@@ -133,12 +128,13 @@ ReadingTable::PrefixMatch ReadingTable::MatchPrefix(QStringView prefix) const {
     if (!header_)
         return match;
     const WordEntry *end = words_ + header_->wordCount;
-    const WordEntry *found = FirstNotBefore(words_, end, pool_, prefix);
-    if (found != end && KeyOf(*found, pool_) == prefix) {
+    const std::uint32_t units = header_->poolUnits;
+    const WordEntry *found = FirstNotBefore(words_, end, pool_, units, prefix);
+    if (found != end && KeyOf(*found, pool_, units) == prefix) {
         match.word = found;
         ++found;
     }
-    match.longerWords = found != end && KeyOf(*found, pool_).startsWith(prefix);
+    match.longerWords = found != end && KeyOf(*found, pool_, units).startsWith(prefix);
     return match;
 }
 
@@ -147,6 +143,9 @@ std::uint32_t ReadingTable::Frequency(const WordEntry &word) const {
 }
 
 std::span<const std::uint16_t> ReadingTable::Reading(const WordEntry &word) const {
+    // Its syllable numbers are checked by SyllableText, which every reader goes through.
+    if (!header_ || !InPool(word.readingStart, word.readingLength, header_->poolUnits))
+        return {};
     return {reinterpret_cast<const std::uint16_t *>(pool_ + word.readingStart), word.readingLength};
 }
 

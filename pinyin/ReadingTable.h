@@ -15,8 +15,9 @@
 // when the program is built: the words with how often they occur (which splits a run of
 // characters into words) and, where a dictionary gives it, their reading; each character's
 // usual reading and how often it stands alone; and the reading the engine itself gives each
-// character. The file is memory-mapped, so every process that reads it shares its pages;
-// opening it checks every entry once, a few milliseconds.
+// character. The file is memory-mapped, so every process that reads it shares its pages, and
+// a lookup touches only the pages it needs. A damaged file may give wrong readings, but no
+// lookup reads outside it.
 class ReadingTable {
 public:
     static constexpr std::uint16_t NoSyllable = 0xFFFF;
@@ -49,7 +50,7 @@ public:
     PrefixMatch MatchPrefix(QStringView prefix) const;
     std::uint32_t Frequency(const WordEntry &word) const;
     // The word's reading, a syllable per character; empty when no dictionary gives one (its
-    // characters are then read one by one).
+    // characters are then read one by one). Pass each through SyllableText, which checks it.
     std::span<const std::uint16_t> Reading(const WordEntry &word) const;
     // The sum of every frequency, words and characters alike.
     double TotalFrequency() const;

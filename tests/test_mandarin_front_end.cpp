@@ -20,7 +20,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
+#include <QtEndian>
 
+#include <cstring>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -68,6 +71,27 @@ QList<qint16> FreshRendering(const QString &text, const QString &path, const QSt
     return ReadSoundSamples(path).samples;
 }
 
+// A table of three characters and two words, 行人 (xing2 ren2) before 银行 (yin2 hang2) in
+// the file, as their keys sort; the offsets below are those of its layout.
+QByteArray SmallTable(const QString &path) {
+    ReadingTableWriter writer;
+    const std::uint16_t yin = writer.Syllable(u"yin2"_qs), hang = writer.Syllable(u"hang2"_qs),
+                        xing = writer.Syllable(u"xing2"_qs), ren = writer.Syllable(u"ren2"_qs);
+    writer.SetCharacter(U'银', yin, yin, 10);
+    writer.SetCharacter(U'行', xing, xing, 10);
+    writer.SetCharacter(U'人', ren, ren, 10);
+    writer.SetWord(u"银行"_qs, {yin, hang}, 100);
+    writer.SetWord(u"行人"_qs, {xing, ren}, 100);
+    return writer.Write(path) ? ReadBytes(path) : QByteArray();
+}
+constexpr qsizetype HeaderBytes = 40, SyllableBytes = 8, CharacterBytes = 12;
+constexpr qsizetype FirstWord = HeaderBytes + 4 * SyllableBytes + 3 * CharacterBytes;
+constexpr qsizetype FirstCharacter = HeaderBytes + 4 * SyllableBytes;
+
+template <typename Number> void Poke(QByteArray &bytes, qsizetype at, Number value) {
+    std::memcpy(bytes.data() + at, &value, sizeof value);
+}
+
 QString ToolPath() {
     return QDir(QCoreApplication::applicationDirPath())
         .filePath(QStringLiteral("../tovik-reading"));
@@ -83,6 +107,8 @@ private Q_SLOTS:
     void engineIsGivenPinyinOnlyForWhatItWouldMisread();
     void positionsMapBackToTheSentence_data();
     void positionsMapBackToTheSentence();
+    void damagedTableNeverReadsOutsideIt_data();
+    void damagedTableNeverReadsOutsideIt();
     void userListLinesAreReadOrNamed();
     void userListOverridesTheTable();
     void userListIsFollowedOnDiskDuringARun();
@@ -165,6 +191,64 @@ void MandarinFrontEndTest::positionsMapBackToTheSentence() {
         }
         QVERIFY2(found, qPrintable(piece));
     }
+}
+
+void MandarinFrontEndTest::damagedTableNeverReadsOutsideIt_data() {
+    // What is done to the entry of 行人 (or of 人), and how 行人 is read then: by its
+    // characters when its reading is lost, left to the engine where a syllable is unknown.
+    // 银行 reads right throughout: the damage stays where it is.
+    QTest::addColumn<std::function<void(QByteArray &)>>("damage");
+    QTest::addColumn<QString>("pedestrian");
+    const std::function<void(QByteArray &)> keyFarAway = [](QByteArray &bytes) {
+        Poke<std::uint32_t>(bytes, FirstWord, 0x7FFFFFF0);
+    };
+    QTest::newRow("key outside the file") << keyFarAway << u"xing2 ren2"_qs;
+    QTest::newRow("reading outside the file")
+        << std::function<void(QByteArray &)>(
+               [](QByteArray &bytes) { Poke<std::uint32_t>(bytes, FirstWord + 8, 0x7FFFFFF0); })
+        << u"xing2ren2"_qs;
+    QTest::newRow("reading longer than the word")
+        << std::function<void(QByteArray &)>(
+               [](QByteArray &bytes) { Poke<std::uint16_t>(bytes, FirstWord + 6, 60000); })
+        << u"xing2ren2"_qs;
+    QTest::newRow("syllable beyond the list")
+        << std::function<void(QByteArray &)>([](QByteArray &bytes) {
+               const auto readingStart =
+                   qFromLittleEndian<std::uint32_t>(bytes.constData() + FirstWord + 8);
+               const qsizetype pool = FirstWord + 2 * 16;
+               Poke<std::uint16_t>(bytes, pool + 2 * qsizetype(readingStart), 0x7777);
+           })
+        << u"行人"_qs;
+    QTest::newRow("character's syllable beyond the list")
+        << std::function<void(QByteArray &)>([](QByteArray &bytes) {
+               // 人 is the first character, as code points sort.
+               Poke<std::uint16_t>(bytes, FirstCharacter + 4, 0x7777);
+               Poke<std::uint32_t>(bytes, FirstWord, 0x7FFFFFF0);
+           })
+        << u"xing2 人"_qs;
+}
+
+void MandarinFrontEndTest::damagedTableNeverReadsOutsideIt() {
+    QFETCH(std::function<void(QByteArray &)>, damage);
+    QFETCH(QString, pedestrian);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("table.bin"));
+    QByteArray bytes = SmallTable(path);
+    QVERIFY(!bytes.isEmpty());
+    damage(bytes);
+    WriteBytes(path, bytes);
+    auto table = std::make_shared<ReadingTable>();
+    QVERIFY(table->Open(path));
+    const MandarinFrontEnd frontEnd(table, nullptr);
+    QCOMPARE(frontEnd.Pinyin(u"银行"_qs), u"yin2hang2"_qs);
+    QCOMPARE(frontEnd.Pinyin(u"行人"_qs), pedestrian);
+    QCOMPARE(frontEnd.ForEngine(u"行人银行"_qs).SourcePosition(0), 0);
+
+    // Not a table at all: cut short, or another file.
+    WriteBytes(path, bytes.left(bytes.size() - 1));
+    QVERIFY(!ReadingTable().Open(path));
+    WriteBytes(path, QByteArray(bytes.size(), 'x'));
+    QVERIFY(!ReadingTable().Open(path));
 }
 
 void MandarinFrontEndTest::userListLinesAreReadOrNamed() {
