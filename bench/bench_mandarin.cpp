@@ -1,7 +1,9 @@
 // The Mandarin front end:
 //  - how right the readings are, on the hand-written sentence sets, against eSpeak NG alone
 //    in the same run (polyphonic characters apart from the others): the set the context
-//    rules were worked out on, and two written apart from them;
+//    rules were worked out on, and three written apart from them (the misses of the first
+//    two were looked at when the rules last grew; the third was written after that, and is
+//    the one no rule was made for);
 //  - opening the reading table (memory-mapped) at start;
 //  - what it adds to exporting a 1 MB Chinese text, and to the first sound of a reading.
 // Needs a sound device for the last figure: run it under scripts/test-env.
@@ -123,6 +125,9 @@ int main(int argc, char **argv) {
              allMet;
     allMet = ReportAccuracy(engine, frontEnd, "second held-out set",
                             data + QStringLiteral("mandarin_readings_heldout2.txt")) &&
+             allMet;
+    allMet = ReportAccuracy(engine, frontEnd, "third held-out set",
+                            data + QStringLiteral("mandarin_readings_heldout3.txt")) &&
              allMet;
 
     // Exporting 1 MB: the front end's share of the whole.

@@ -304,8 +304,8 @@ void EspeakSynth::Initialise() {
         ready_ = true;
     }
     readyChanged_.notify_all();
-    // After the voices are out: checking the whole table takes a while, and the window waits
-    // for the voice list, not for the table. It is open before the first command is taken.
+    // After the voices are out: the window waits for the voice list, not for the table. It is
+    // open before the first command is taken.
     if (usable_)
         readingTable_ = MandarinData::OpenTable();
 }

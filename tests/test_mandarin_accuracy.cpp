@@ -40,6 +40,7 @@ void MandarinAccuracy::frontEndReadsPolyphonesRightAndLosesNothingElse_data() {
     QTest::newRow("worked on") << QStringLiteral("mandarin_readings.txt") << 0.97;
     QTest::newRow("held out") << QStringLiteral("mandarin_readings_heldout.txt") << 0.95;
     QTest::newRow("held out, second") << QStringLiteral("mandarin_readings_heldout2.txt") << 0.93;
+    QTest::newRow("held out, third") << QStringLiteral("mandarin_readings_heldout3.txt") << 0.95;
 }
 
 void MandarinAccuracy::frontEndReadsPolyphonesRightAndLosesNothingElse() {
