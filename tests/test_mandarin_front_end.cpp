@@ -107,6 +107,8 @@ private Q_SLOTS:
     void engineIsGivenPinyinOnlyForWhatItWouldMisread();
     void positionsMapBackToTheSentence_data();
     void positionsMapBackToTheSentence();
+    void sentenceSettlesTheReading_data();
+    void sentenceSettlesTheReading();
     void damagedTableNeverReadsOutsideIt_data();
     void damagedTableNeverReadsOutsideIt();
     void userListLinesAreReadOrNamed();
@@ -191,6 +193,65 @@ void MandarinFrontEndTest::positionsMapBackToTheSentence() {
         }
         QVERIFY2(found, qPrintable(piece));
     }
+}
+
+void MandarinFrontEndTest::sentenceSettlesTheReading_data() {
+    // The one `character` of `text`, and how it is read there. Each row is one rule; the
+    // accuracy sets only guard their sum.
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("character");
+    QTest::addColumn<QString>("reading");
+    const struct {
+        const char *name;
+        const char16_t *text;
+        const char16_t *character;
+        const char *reading;
+    } rows[] = {
+        {"地 after a doubled character", u"洞口被石头死死地堵着。", u"地", "de5"},
+        {"地 after a repeated one", u"经验需要一点一滴地积累。", u"地", "de5"},
+        {"地 after 手把手", u"爷爷手把手地教我写字。", u"地", "de5"},
+        {"地 after an idiom", u"只有坚持不懈地积累，才能成功。", u"地", "de5"},
+        {"地, the fields", u"农民天天下地干活。", u"地", "di4"},
+        {"穿着 before what is worn", u"她穿着一件红色的外套。", u"着", "zhe5"},
+        {"穿着, what one wears", u"她的穿着很讲究。", u"着", "zhuo2"},
+        {"和面", u"奶奶正在和面。", u"和", "huo2"},
+        {"和面粉", u"大米和面粉都涨价了。", u"和", "he2"},
+        {"为难民", u"政府为难民提供食物。", u"为", "wei4"},
+        {"就得多", u"感冒了就得多喝水。", u"得", "dei3"},
+        {"晚得多", u"他比我晚得多。", u"得", "de5"},
+        {"血 alone", u"他吐了一口血。", u"血", "xie3"},
+        {"献血", u"他每年都去献血。", u"血", "xue4"},
+        {"教 alone", u"她教邻居的孩子弹钢琴。", u"教", "jiao1"},
+        {"藏 alone", u"小狗把骨头藏在沙发底下。", u"藏", "cang2"},
+        {"入藏", u"他们明年要入藏旅行。", u"藏", "zang4"},
+        {"无数只", u"湖面上飞着无数只白鹭。", u"只", "zhi1"},
+        {"上了…的当", u"我们都上了骗子的当。", u"当", "dang4"},
+        {"七天假", u"公司放了七天假。", u"假", "jia4"},
+        {"有难", u"邻居有难，大家都来帮忙。", u"难", "nan4"},
+        {"越长越", u"这棵小树越长越高。", u"长", "zhang3"},
+        {"种着", u"院子里种着几棵枣树。", u"种", "zhong4"},
+        {"数清楚", u"他把钱数清楚了才离开。", u"数", "shu3"},
+        {"有点冲", u"这药的气味有点冲。", u"冲", "chong4"},
+        {"睡不着", u"他兴奋得睡不着。", u"着", "zhao2"},
+    };
+    for (const auto &row : rows)
+        QTest::newRow(row.name) << QString::fromUtf16(row.text) << QString::fromUtf16(row.character)
+                                << QString::fromLatin1(row.reading);
+}
+
+void MandarinFrontEndTest::sentenceSettlesTheReading() {
+    QFETCH(QString, text);
+    QFETCH(QString, character);
+    QFETCH(QString, reading);
+    const qsizetype at = text.indexOf(character);
+    QVERIFY(at >= 0 && text.indexOf(character, at + 1) < 0);
+    QString found;
+    for (const WordReading &word : FrontEnd().Words(text)) {
+        if (at >= word.start && at < word.start + word.length &&
+            word.syllables.size() == word.length)
+            found = word.syllables[at - word.start];
+    }
+    QCOMPARE(found, reading);
 }
 
 void MandarinFrontEndTest::damagedTableNeverReadsOutsideIt_data() {
