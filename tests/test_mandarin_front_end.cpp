@@ -107,6 +107,8 @@ private Q_SLOTS:
     void engineIsGivenPinyinOnlyForWhatItWouldMisread();
     void positionsMapBackToTheSentence_data();
     void positionsMapBackToTheSentence();
+    void wordsReadAsTheMainlandReadsThem_data();
+    void wordsReadAsTheMainlandReadsThem();
     void sentenceSettlesTheReading_data();
     void sentenceSettlesTheReading();
     void damagedTableNeverReadsOutsideIt_data();
@@ -193,6 +195,24 @@ void MandarinFrontEndTest::positionsMapBackToTheSentence() {
         }
         QVERIFY2(found, qPrintable(piece));
     }
+}
+
+void MandarinFrontEndTest::wordsReadAsTheMainlandReadsThem_data() {
+    // Words the dictionaries give a reading the mainland does not use, or none at all: the
+    // table is built with the hand-written corrections.
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<QString>("pinyin");
+    QTest::newRow("a Taiwanese tone chosen") << u"操场"_qs << u"cao1chang3"_qs;
+    QTest::newRow("a rare reading chosen") << u"看看"_qs << u"kan4kan5"_qs;
+    QTest::newRow("a variant only") << u"衡量"_qs << u"heng2liang2"_qs;
+    QTest::newRow("an idiom no dictionary reads") << u"好吃懒做"_qs << u"hao4chi1lan3zuo4"_qs;
+    QTest::newRow("left as it was") << u"相应"_qs << u"xiang1ying4"_qs;
+}
+
+void MandarinFrontEndTest::wordsReadAsTheMainlandReadsThem() {
+    QFETCH(QString, word);
+    QFETCH(QString, pinyin);
+    QCOMPARE(FrontEnd().Pinyin(word), pinyin);
 }
 
 void MandarinFrontEndTest::sentenceSettlesTheReading_data() {

@@ -8,6 +8,7 @@
 #include "pinyin/ReadingTable.h"
 #include "pinyin/readings-build/DictionarySources.h"
 #include "pinyin/readings-build/EngineReadings.h"
+#include "pinyin/readings-build/MainlandCorrections.h"
 #include "pinyin/readings-build/WordReadings.h"
 
 #include <QCoreApplication>
@@ -67,6 +68,7 @@ int main(int argc, char **argv) {
     }
     WordReadingMap words = ChooseWordReadings(listed, sounds, unihan, characters);
     AddSpelledReadings(unread, sounds, unihan, characters, words);
+    ApplyMainlandCorrections(words);
     for (const auto &reading : words)
         for (const QString &syllable : reading)
             syllableSet.insert(syllable);
