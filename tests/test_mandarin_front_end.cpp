@@ -207,6 +207,10 @@ void MandarinFrontEndTest::wordsReadAsTheMainlandReadsThem_data() {
     QTest::newRow("a variant only") << u"衡量"_qs << u"heng2liang2"_qs;
     QTest::newRow("an idiom no dictionary reads") << u"好吃懒做"_qs << u"hao4chi1lan3zuo4"_qs;
     QTest::newRow("left as it was") << u"相应"_qs << u"xiang1ying4"_qs;
+    // The corpus hears 李 only in 行李 and 儿 mostly as a suffix; standing alone, or where
+    // no dictionary reads the word, they have their own tones.
+    QTest::newRow("a surname") << u"李白"_qs << u"li3bai2"_qs;
+    QTest::newRow("no suffix") << u"儿童"_qs << u"er2tong2"_qs;
 }
 
 void MandarinFrontEndTest::wordsReadAsTheMainlandReadsThem() {

@@ -56,14 +56,21 @@ CharacterReadingMap UsualCharacterReadings(const UnihanData &unihan, const Terra
     CharacterReadingMap characters;
     for (auto it = unihan.corpusReadings.cbegin(); it != unihan.corpusReadings.cend(); ++it) {
         std::vector<WeightedReading> byCount = it.value();
-        // The corpus counts a character's neutral tone inside words too (宜 in 便宜); standing
-        // alone it is neutral only where that is by far its commonest reading (了, 着, 的).
-        if (byCount.size() > 1 && byCount[0].syllable.endsWith(u'5')) {
+        // The corpus counts a character's neutral tone inside words too (宜 in 便宜, 候 in
+        // 时候, 李 in 行李); standing alone it is neutral only where the mainland's
+        // dictionaries list the neutral tone among its readings and it is by far its commonest
+        // (了, 着, 的). Otherwise its commonest toned reading comes first, or else the
+        // dictionaries' first.
+        if (!byCount.empty() && byCount[0].syllable.endsWith(u'5')) {
+            const QStringList mainland = unihan.mainlandReadings.value(it.key());
+            const bool neutralListed = mainland.isEmpty() || mainland.contains(byCount[0].syllable);
             const auto toned = std::find_if(byCount.begin(), byCount.end(), [](const auto &r) {
                 return !r.syllable.endsWith(u'5');
             });
-            if (toned != byCount.end() && byCount[0].weight < 3 * toned->weight)
+            if (toned != byCount.end() && (!neutralListed || byCount[0].weight < 3 * toned->weight))
                 std::rotate(byCount.begin(), toned, toned + 1);
+            else if (toned == byCount.end() && !neutralListed)
+                AppendUnique(characters[it.key()], mainland.front());
         }
         for (const WeightedReading &reading : byCount)
             AppendUnique(characters[it.key()], reading.syllable);
