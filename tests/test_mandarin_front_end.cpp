@@ -211,6 +211,8 @@ void MandarinFrontEndTest::wordsReadAsTheMainlandReadsThem_data() {
     // no dictionary reads the word, they have their own tones.
     QTest::newRow("a surname") << u"李白"_qs << u"li3bai2"_qs;
     QTest::newRow("no suffix") << u"儿童"_qs << u"er2tong2"_qs;
+    // Unknown to the corpus, and the Taiwanese list's commonest reading is another one.
+    QTest::newRow("a surname the corpus does not know") << u"吴"_qs << u"wu2"_qs;
 }
 
 void MandarinFrontEndTest::wordsReadAsTheMainlandReadsThem() {

@@ -75,6 +75,13 @@ CharacterReadingMap UsualCharacterReadings(const UnihanData &unihan, const Terra
         for (const WeightedReading &reading : byCount)
             AppendUnique(characters[it.key()], reading.syllable);
     }
+    // Where the corpus does not know a character and today's mainland dictionary gives it a
+    // single reading, that one comes first: the Taiwanese list's shares may favour a reading
+    // the simplified form hardly has (吴, a surname, wu2 and not tun1).
+    for (auto it = unihan.mainlandReadings.cbegin(); it != unihan.mainlandReadings.cend(); ++it) {
+        if (it.value().size() == 1 && !unihan.corpusReadings.contains(it.key()))
+            AppendUnique(characters[it.key()], it.value().front());
+    }
     for (auto it = terra.characters.cbegin(); it != terra.characters.cend(); ++it) {
         std::vector<WeightedReading> byShare = it.value();
         std::stable_sort(byShare.begin(), byShare.end(),
