@@ -165,6 +165,18 @@ QString ReadingOf(QStringView character, const Surroundings &around) {
         return EndsWithAnyOf(before, u"进入援西川青") ? QStringLiteral("zang4")
                                                       : QStringLiteral("cang2");
     }
+    // 似的 is matched above; otherwise 似 is "like": 似水, 似乎 aside (a word).
+    if (character == u"似")
+        return QStringLiteral("si4");
+    // 好啊, 是呀, 说嘛: the particle closing a clause; 啊 at its start is a cry.
+    if (last && !before.isEmpty()) {
+        if (character == u"啊")
+            return QStringLiteral("a5");
+        if (character == u"呀")
+            return QStringLiteral("ya5");
+        if (character == u"嘛")
+            return QStringLiteral("ma5");
+    }
     if (character == u"当" && last && before.endsWith(u"的"))
         return QStringLiteral("dang4"); // 上了他的当: a trick
     if (character == u"假" && last && EndsWithAnyOf(before, u"天周月个"))

@@ -259,6 +259,10 @@ void MandarinFrontEndTest::sentenceSettlesTheReading_data() {
         {"数清楚", u"他把钱数清楚了才离开。", u"数", "shu3"},
         {"有点冲", u"这药的气味有点冲。", u"冲", "chong4"},
         {"睡不着", u"他兴奋得睡不着。", u"着", "zhao2"},
+        {"似, like", u"归心似箭。", u"似", "si4"},
+        {"似的", u"他像没听见似的。", u"似", "shi4"},
+        {"呀 closing a clause", u"你快来呀！", u"呀", "ya5"},
+        {"啊 as a cry", u"啊，下雪了！", u"啊", "a1"},
     };
     for (const auto &row : rows)
         QTest::newRow(row.name) << QString::fromUtf16(row.text) << QString::fromUtf16(row.character)
