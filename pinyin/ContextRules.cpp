@@ -205,25 +205,13 @@ void ReadAspectMarker(QStringView text, std::vector<WordReading> &run, qsizetype
         word.syllables[1] = QStringLiteral("zhe5");
 }
 
-// 睡不着, 找得着: whether one manages to, always zhao2, though a word list may give the
-// reading of 着数 (zhao1).
-void ReadPotentialComplement(QStringView text, std::vector<WordReading> &run, qsizetype i) {
-    WordReading &word = run[size_t(i)];
-    const QStringView spelling = WordText(text, run, i);
-    if ((spelling.endsWith(u"不着") || spelling.endsWith(u"得着")) &&
-        word.syllables.size() == spelling.size() && word.syllables.back() == u"zhao1")
-        word.syllables.back() = QStringLiteral("zhao2");
-}
-
 } // namespace
 
 void Apply(QStringView text, std::vector<WordReading> &run) {
     for (qsizetype i = 0; i < qsizetype(run.size()); ++i) {
         WordReading &word = run[size_t(i)];
-        if (word.fixed && !word.userWord) {
+        if (word.fixed && !word.userWord)
             ReadAspectMarker(text, run, i);
-            ReadPotentialComplement(text, run, i);
-        }
         if (word.fixed || word.syllables.size() != word.length)
             continue; // fixed, or a word of characters beyond the basic plane
         for (qsizetype k = 0; k < word.length; ++k) {

@@ -119,6 +119,13 @@ constexpr Correction Corrections[] = {
 } // namespace
 
 void ApplyMainlandCorrections(WordReadingMap &words) {
+    // 睡不着, 用得着: whether one manages to, always zhao2, though the lists may give the
+    // reading of 着数 (zhao1).
+    for (auto it = words.begin(); it != words.end(); ++it) {
+        if ((it.key().endsWith(u"不着") || it.key().endsWith(u"得着")) &&
+            it.value().size() == it.key().size() && it.value().back() == u"zhao1")
+            it.value().back() = QStringLiteral("zhao2");
+    }
     for (const Correction &correction : Corrections) {
         words.insert(QString::fromUtf16(correction.word),
                      QString::fromLatin1(correction.reading).split(u' '));
