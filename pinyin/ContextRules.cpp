@@ -76,10 +76,10 @@ QString ReadingOf(QStringView character, const Surroundings &around) {
     if (character == u"为" && after == u"难")
         return QStringLiteral("wei2");
     if (character == u"地") {
-        // An adverb of two characters or more, or a doubled one, before an action: 高兴地说,
-        // 慢慢地走. After a single character, or a measure word, it is the ground: 这块地.
-        const bool adverbBefore = (before.size() >= 2 && !EndsWithAnyOf(before, u"块片亩")) ||
-                                  (before.size() == 1 && twoBefore.endsWith(before));
+        // An adverb of two characters or more before an action: 高兴地说. After a single
+        // character, or a measure word, it is the ground: 这块地. After a doubled character or
+        // an idiom (慢慢地走) the split into words has already made it the particle.
+        const bool adverbBefore = before.size() >= 2 && !EndsWithAnyOf(before, u"块片亩");
         return adverbBefore && !last ? QStringLiteral("de5") : QStringLiteral("di4");
     }
     if (character == u"得") {
