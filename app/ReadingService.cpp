@@ -28,14 +28,21 @@ bool ReadingService::Publish() {
     if (!bus.isConnected() || !bus.interface())
         return false;
     AllowLargeMessages(bus);
+    // The object first: a caller who sees the name must find the object behind it. Calls are
+    // answered on the bus's own thread, so the other order leaves a moment in which they meet
+    // "no such object".
+    const QString path = QString::fromLatin1(ObjectPath);
+    if (!bus.registerObject(path, this,
+                            QDBusConnection::ExportScriptableSlots |
+                                QDBusConnection::ExportScriptableProperties))
+        return false;
     const auto reply = bus.interface()->registerService(
         QString::fromLatin1(ServiceName), QDBusConnectionInterface::DontQueueService,
         QDBusConnectionInterface::DontAllowReplacement);
-    if (!reply.isValid() || reply.value() != QDBusConnectionInterface::ServiceRegistered)
-        return false;
-    return bus.registerObject(QString::fromLatin1(ObjectPath), this,
-                              QDBusConnection::ExportScriptableSlots |
-                                  QDBusConnection::ExportScriptableProperties);
+    if (reply.isValid() && reply.value() == QDBusConnectionInterface::ServiceRegistered)
+        return true;
+    bus.unregisterObject(path);
+    return false;
 }
 
 QString ReadingService::State() const {
