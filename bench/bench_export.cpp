@@ -4,8 +4,9 @@
 //  - MP3 export speed against the same export done in the program's own process alone;
 //  - the size of an hour of speech in each format;
 //  - cancel: from Cancel to the job's end, every helper gone;
-//  - peak resident memory of an export of a 10 MB text against a 1 MB one, each measured in a
-//    process of its own over the same stretch of rendering.
+//  - the memory an export of a 10 MB text takes against that of a 1 MB one, each measured in a
+//    process of its own over the same stretch of rendering: the peak resident size less what
+//    the process held before the export began (the caller's text among it).
 #include "BenchReport.h"
 #include "speech/EspeakSynth.h"
 #include "speech/RateScale.h"
@@ -59,24 +60,27 @@ double ExportSpeed(EspeakSynth &engine, const QString &text, const SoundFileRequ
     return job->Succeeded() ? ReadSoundInfo(file.path).Seconds() / elapsed : 0;
 }
 
-long PeakResidentKilobytes() {
+// A size from /proc/self/status ("VmHWM" the peak, "VmRSS" the present), in kilobytes.
+long ResidentKilobytes(const QByteArray &field) {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
         return 0;
     for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').first().toLong();
+        if (line.startsWith(field + ':'))
+            return line.mid(field.size() + 1).trimmed().split(' ').first().toLong();
     }
     return 0;
 }
 
-// The memory probe: renders a text of the given size for a few seconds, then prints its peak.
+// The memory probe: renders a text of the given size for a few seconds, then prints its peak
+// and what it held before the export began.
 int MeasureMemory(qsizetype bytes, int seconds) {
     QTemporaryDir dir;
     const QString text = TextOfSize(bytes);
     EspeakSynth engine;
     if (!engine.Prepare())
         return 1;
+    const long before = ResidentKilobytes("VmRSS");
     auto job = engine.StartSpeakToFile(
         0, text, {dir.filePath(QStringLiteral("memory.mp3")), SoundFormat::Mp3, {}});
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
@@ -85,19 +89,26 @@ int MeasureMemory(qsizetype bytes, int seconds) {
     const bool stillRendering = !job->IsFinished();
     job->Cancel();
     job->WaitFinished();
-    std::printf("%ld %d\n", PeakResidentKilobytes(), stillRendering ? 1 : 0);
+    std::printf("%ld %ld %d\n", ResidentKilobytes("VmHWM"), before, stillRendering ? 1 : 0);
     return 0;
 }
 
-// Peak resident kilobytes of a probe process; 0 when it failed or finished too early.
-long ProbePeak(const QString &self, qsizetype bytes, int seconds) {
+struct MemoryProbe {
+    long peak = 0;   // kilobytes; 0 when the probe failed or finished too early
+    long before = 0; // kilobytes resident when the export began
+    long Export() const { return peak - before; }
+};
+
+MemoryProbe ProbeMemory(const QString &self, qsizetype bytes, int seconds) {
     QProcess probe;
     probe.start(self,
                 {QStringLiteral("--memory"), QString::number(bytes), QString::number(seconds)});
     if (!probe.waitForFinished(600000) || probe.exitCode() != 0)
-        return 0;
+        return {};
     const QList<QByteArray> said = probe.readAllStandardOutput().trimmed().split(' ');
-    return said.size() == 2 && said[1] == "1" ? said[0].toLong() : 0;
+    if (said.size() != 3 || said[2] != "1")
+        return {};
+    return {said[0].toLong(), said[1].toLong()};
 }
 
 } // namespace
@@ -216,15 +227,19 @@ int main(int argc, char **argv) {
                  "<= 200 ms, no helper left", cancelMet);
     allPassed = allPassed && cancelMet;
 
-    // (d) Memory against the length of the text.
+    // (d) Memory against the length of the text. The caller's own text is in the process before
+    // the export starts and grows with it whatever the export does; what must stay flat is what
+    // the export adds on top.
     const QString self = QCoreApplication::applicationFilePath();
-    const long small = ProbePeak(self, 1 << 20, 15);
-    const long large = ProbePeak(self, 10 << 20, 15);
-    std::printf("peak resident: 1 MB text %ld kB, 10 MB text %ld kB (15 s of rendering each)\n",
-                small, large);
-    const bool memoryMet = small > 0 && large > 0 && large <= small * 1.2;
-    ReportFigure("export peak memory, 10 MB text", double(large) / 1024, "MB", "1 MB text",
-                 double(small) / 1024, "ratio <= 1.2", memoryMet);
+    const MemoryProbe small = ProbeMemory(self, 1 << 20, 15);
+    const MemoryProbe large = ProbeMemory(self, 10 << 20, 15);
+    std::printf("peak resident: 1 MB text %ld kB (%ld before the export), 10 MB text %ld kB (%ld "
+                "before) (15 s of rendering each)\n",
+                small.peak, small.before, large.peak, large.before);
+    const bool memoryMet = small.peak > 0 && large.peak > 0 && small.Export() > 0 &&
+                           large.Export() <= small.Export() * 1.2;
+    ReportFigure("export's own peak memory, 10 MB text", double(large.Export()) / 1024, "MB",
+                 "1 MB text", double(small.Export()) / 1024, "ratio <= 1.2", memoryMet);
     allPassed = allPassed && memoryMet;
     return allPassed ? 0 : 1;
 }
