@@ -1,3 +1,5 @@
+// The engine's worker thread and the commands it takes; reading aloud and rendering to a file
+// are in EspeakReading.cpp and EspeakFileRender.cpp.
 #include "speech/EspeakSynth.h"
 
 #include "pinyin/MandarinData.h"
@@ -5,8 +7,7 @@
 #include "speech/AlsaSink.h"
 #include "speech/EspeakLibrary.h"
 #include "speech/RateScale.h"
-#include "speech/SentenceSplitter.h"
-#include "speech/SoundFileSink.h"
+#include "speech/RenderJob.h"
 
 #include <espeak-ng/espeak_ng.h>
 #include <espeak-ng/speak_lib.h>
@@ -16,79 +17,6 @@
 std::unique_ptr<SpeechSynth> SpeechSynth::Create() {
     return std::make_unique<EspeakSynth>();
 }
-
-namespace {
-
-using EspeakLibrary::SampleOutput;
-using EspeakLibrary::Synthesise;
-
-qint64 SteadyNanoseconds() {
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(
-               std::chrono::steady_clock::now().time_since_epoch())
-        .count();
-}
-
-template <typename CancelledFn> class PlaybackOutput final : public SampleOutput {
-public:
-    PlaybackOutput(SoundOutput &sink, CancelledFn cancelled) : sink_(sink), cancelled_(cancelled) {}
-    bool Cancelled() const override { return cancelled_(); }
-    bool Take(const short *samples, int count) override {
-        if (!sink_.Write(samples, count, cancelled_))
-            failed = !cancelled_();
-        return !failed && !cancelled_();
-    }
-    bool failed = false;
-
-private:
-    SoundOutput &sink_;
-    CancelledFn cancelled_;
-};
-
-template <typename CancelledFn> class FileOutput final : public SampleOutput {
-public:
-    FileOutput(SoundFileSink &file, CancelledFn cancelled) : file_(file), cancelled_(cancelled) {}
-    bool Cancelled() const override { return cancelled_(); }
-    bool Take(const short *samples, int count) override { return file_.Write(samples, count); }
-
-private:
-    SoundFileSink &file_;
-    CancelledFn cancelled_;
-};
-
-} // namespace
-
-class RenderJob final : public FileRenderJob {
-public:
-    double Progress() const override { return progress_.load(); }
-    bool IsFinished() const override { return finished_.load(); }
-    Outcome Result() const override { return outcome_.load(); }
-    void Cancel() override { cancelRequested_ = true; }
-    void WaitFinished() override {
-        std::unique_lock lock(mutex_);
-        changed_.wait(lock, [this] { return finished_.load(); });
-    }
-
-    bool CancelRequested() const { return cancelRequested_.load(); }
-    void SetProgress(double progress) { progress_ = progress; }
-    void Finish(Outcome outcome) {
-        outcome_ = outcome;
-        if (outcome == Outcome::Written)
-            progress_ = 1.0;
-        {
-            std::lock_guard lock(mutex_);
-            finished_ = true;
-        }
-        changed_.notify_all();
-    }
-
-private:
-    std::atomic<double> progress_{0.0};
-    std::atomic<bool> finished_{false};
-    std::atomic<Outcome> outcome_{Outcome::Pending};
-    std::atomic<bool> cancelRequested_{false};
-    std::mutex mutex_;
-    std::condition_variable changed_;
-};
 
 struct EspeakSynth::Command {
     enum Kind { SelectVoice, Speak, Render, Phonemes, CurrentVoice };
@@ -388,153 +316,4 @@ QString EspeakSynth::EngineText(QStringView piece) {
         user = userReadings_;
     }
     return MandarinFrontEnd(readingTable_, std::move(user)).ForEngine(piece).text;
-}
-
-void EspeakSynth::Read(const QString &text, quint64 generation) {
-    auto cancelled = [this, generation] { return LatestReading() != generation; };
-    const std::unique_ptr<SoundOutput> device = outputs_->Create();
-    SoundOutput &sink = *device;
-    sink.onFirstWrite = [this, generation] {
-        if (LatestReading() == generation)
-            firstAudioNs_ = SteadyNanoseconds();
-    };
-    sink.paused = [this] { return paused_.load(); };
-    // Each sentence is announced when its first frame is heard, not when it is made.
-    struct SentenceStart {
-        qint64 frame;
-        qsizetype start;
-        qsizetype end;
-    };
-    std::deque<SentenceStart> unheard;
-    sink.onProgress = [&] {
-        const qint64 played = sink.PlayedFrames();
-        const auto now = std::chrono::steady_clock::now();
-        while (!unheard.empty() && unheard.front().frame <= played) {
-            const SentenceStart &sentence = unheard.front();
-            const auto since = std::chrono::microseconds((played - sentence.frame) * 1'000'000 /
-                                                         std::max(sampleRate_, 1));
-            PostReadingEvent(generation, {ReadingEvent::Kind::Sentence, sentence.start,
-                                          sentence.end, now - since});
-            unheard.pop_front();
-        }
-    };
-    PlaybackOutput output(sink, cancelled);
-    SentenceSplitter pieces(text);
-    // One sentence ahead, so that the last one is known: the pause after it would only
-    // hold back the end of the reading.
-    auto nextSpoken = [&](qsizetype &start, qsizetype &end) {
-        while (pieces.Next(start, end)) {
-            if (!SentenceSplitter::IsBlank(QStringView(text).sliced(start, end - start)))
-                return true;
-        }
-        return false;
-    };
-    qsizetype nextStart = 0;
-    qsizetype nextEnd = 0;
-    bool more = nextSpoken(nextStart, nextEnd);
-    while (!cancelled() && !output.failed && more) {
-        const qsizetype start = nextStart;
-        const qsizetype end = nextEnd;
-        more = nextSpoken(nextStart, nextEnd);
-        const QStringView piece = QStringView(text).sliced(start, end - start);
-        // Opened only once there is something to say, and so never for a blank text.
-        if (!sink.IsOpen() && !sink.Open(unsigned(sampleRate_))) {
-            ReportOutputFailure();
-            return;
-        }
-        ApplyRate();
-        unheard.push_back({sink.WrittenFrames(), start, end});
-        Synthesise(EngineText(piece), output, more);
-    }
-    // A device that fails on its own is gone (a sound server that quit); one that fails
-    // because of a stop request is not.
-    if (output.failed && !cancelled())
-        ReportOutputFailure();
-    if (!cancelled() && !output.failed) {
-        sink.PlayOut(cancelled);
-        if (!cancelled())
-            PostReadingEvent(generation, {ReadingEvent::Kind::Ended});
-    }
-    sink.Close();
-}
-
-void EspeakSynth::Render(const QString &text, const SoundFileRequest &request, RenderJob &job,
-                         quint64 generation) {
-    const std::function<bool()> cancelled = [this, &job, generation] {
-        return job.CancelRequested() || LatestReading() != generation;
-    };
-    // A long text is shared out among helper processes; a short one is done before they
-    // would have started.
-    std::optional<ParallelRender> helpers;
-    {
-        std::lock_guard lock(userReadingsMutex_);
-        helpers.emplace(renderHelpers_,
-                        ParallelRender::Voice{engineVoice_, userReadings_->ToText()});
-    }
-    if (!helpers->WorthIt(text))
-        helpers.reset();
-    // A plain WAV first; only a text that outgrows it is rendered again as RF64, which costs a
-    // few minutes once in a day-long recording and keeps every other file a plain WAV.
-    using Outcome = FileRenderJob::Outcome;
-    for (const auto container : {SoundFileSink::Container::Wav, SoundFileSink::Container::Rf64}) {
-        if (cancelled()) {
-            job.Finish(Outcome::Cancelled);
-            return;
-        }
-        SoundFileSink file(request.path, request.format, request.tags, wavDataLimit_);
-        if (!file.Open(sampleRate_, container)) {
-            job.Finish(Outcome::WriteFailed);
-            return;
-        }
-        job.SetProgress(0.0);
-        ParallelRender::Result shared = ParallelRender::Result::NoHelper;
-        if (helpers) {
-            shared = helpers->Run(
-                text, file, [this] { return rate_.load(); },
-                [&job](double share) { job.SetProgress(share); }, cancelled);
-            // Without a helper to start (a program folder copied without it), this process
-            // does the work as it always could.
-            if (shared == ParallelRender::Result::NoHelper)
-                helpers.reset();
-        }
-        if (shared == ParallelRender::Result::NoHelper)
-            RenderHere(text, file, job, cancelled);
-        if (file.Outgrown() && !cancelled())
-            continue;
-        if (cancelled()) {
-            file.Discard();
-            job.Finish(Outcome::Cancelled);
-            return;
-        }
-        if (shared == ParallelRender::Result::NoVoiceData) {
-            file.Discard();
-            job.Finish(Outcome::NoVoiceData);
-            return;
-        }
-        const bool written =
-            shared != ParallelRender::Result::WriteFailed && !file.Failed() && file.Commit();
-        if (!written)
-            file.Discard();
-        job.Finish(written ? Outcome::Written : Outcome::WriteFailed);
-        return;
-    }
-    // Outgrew even RF64.
-    job.Finish(Outcome::WriteFailed);
-}
-
-void EspeakSynth::RenderHere(const QString &text, SoundFileSink &file, RenderJob &job,
-                             const std::function<bool()> &cancelled) {
-    const double total = double(std::max<qsizetype>(text.size(), 1));
-    FileOutput output(file, cancelled);
-    SentenceSplitter pieces(text);
-    qsizetype start = 0;
-    qsizetype end = 0;
-    while (!cancelled() && !file.Failed() && !file.Outgrown() && pieces.Next(start, end)) {
-        const QStringView piece = QStringView(text).sliced(start, end - start);
-        if (!SentenceSplitter::IsBlank(piece)) {
-            ApplyRate();
-            Synthesise(EngineText(piece), output);
-        }
-        job.SetProgress(double(end) / total);
-    }
 }
