@@ -84,7 +84,7 @@ QByteArray SmallTable(const QString &path) {
     writer.SetWord(u"行人"_qs, {xing, ren}, 100);
     return writer.Write(path) ? ReadBytes(path) : QByteArray();
 }
-constexpr qsizetype HeaderBytes = 40, SyllableBytes = 8, CharacterBytes = 12;
+constexpr qsizetype HeaderBytes = 40, SyllableBytes = 8, CharacterBytes = 12, WordBytes = 16;
 constexpr qsizetype FirstWord = HeaderBytes + 4 * SyllableBytes + 3 * CharacterBytes;
 constexpr qsizetype FirstCharacter = HeaderBytes + 4 * SyllableBytes;
 
@@ -306,7 +306,7 @@ void MandarinFrontEndTest::damagedTableNeverReadsOutsideIt_data() {
         << std::function<void(QByteArray &)>([](QByteArray &bytes) {
                const auto readingStart =
                    qFromLittleEndian<std::uint32_t>(bytes.constData() + FirstWord + 8);
-               const qsizetype pool = FirstWord + 2 * 16;
+               const qsizetype pool = FirstWord + 2 * WordBytes;
                Poke<std::uint16_t>(bytes, pool + 2 * qsizetype(readingStart), 0x7777);
            })
         << u"行人"_qs;
