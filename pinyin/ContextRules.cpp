@@ -16,7 +16,8 @@ struct Surroundings {
     QStringView before;
     QStringView twoBefore;
     QStringView after;
-    bool alone = false; // the character is a word by itself
+    QStringView twoAfter; // the word after `after`, where `after` is the next word
+    bool alone = false;   // the character is a word by itself
 };
 
 bool EndsWithAnyOf(QStringView word, QStringView characters) {
@@ -43,7 +44,7 @@ struct FollowedBy {
     const char16_t *reading;
 };
 constexpr FollowedBy BeforeWords[] = {
-    {u'调', u"小大高低好整节配皮匀准快慢亮暗换", u"tiao2"},
+    {u'调', u"小大高低好整节配皮匀准快慢亮暗换一", u"tiao2"},
     {u'量', u"了一体身尺血过着", u"liang2"},
     {u'露', u"了出面馅脸一马底", u"lou4"},
     {u'中', u"了过", u"zhong4"},
@@ -84,7 +85,11 @@ QString ReadingOf(QStringView character, const Surroundings &around) {
     }
     if (character == u"得") {
         // 他得了第一名: got; 你得去, 明天得还: must; 跑得快: how.
-        if (after.startsWith(u"了") && (before.isEmpty() || EndsWithAnyOf(before, Persons)))
+        // 又得了第一: got; but 吃得了吗: can manage.
+        const bool gotSomething = after == u"了" && !around.twoAfter.isEmpty() &&
+                                  !StartsWithAnyOf(around.twoAfter, u"吗呢吧么");
+        if (gotSomething ||
+            (after.startsWith(u"了") && (before.isEmpty() || EndsWithAnyOf(before, Persons))))
             return QStringLiteral("de2");
         // At the start of a clause, before a verb: 得试过才知道.
         if (before.isEmpty())
@@ -110,13 +115,17 @@ QString ReadingOf(QStringView character, const Surroundings &around) {
         return QStringLiteral("hai2");
     }
     if (character == u"只") {
-        const bool measure = EndsWithAnyOf(before, Counting) && !last &&
+        // 有只鸟: a bird.
+        const bool measure = (EndsWithAnyOf(before, Counting) || before.endsWith(u"有")) && !last &&
                              !StartsWithAnyOf(after, u"是有要能会好得不");
         return measure ? QStringLiteral("zhi1") : QStringLiteral("zhi3");
     }
     if (character == u"为") {
         // 认为, 成为, 称他为: be, as; 为人 (conduct oneself) too, but not 为人民.
-        if (EndsWithAnyOf(before, u"认以成作称视选变化转分改评被行难极较最更尤颇广誉整划列译名") ||
+        // 为80%, 为-5℃: is.
+        if (EndsWithAnyOf(before,
+                          u"认以成作称视选变化转分改评被行难极较最更尤颇广誉整划列译名存") ||
+            StartsWithAnyOf(after, u"零一二两三四五六七八九十百千负") ||
             EndsWithAnyOf(twoBefore, u"称选评视推奉拜任以") || after == u"人")
             return QStringLiteral("wei2");
         return QStringLiteral("wei4");
@@ -165,6 +174,9 @@ QString ReadingOf(QStringView character, const Surroundings &around) {
         return EndsWithAnyOf(before, u"进入援西川青") ? QStringLiteral("zang4")
                                                       : QStringLiteral("cang2");
     }
+    // The mainland's everyday reading of 谁.
+    if (character == u"谁")
+        return QStringLiteral("shei2");
     // 似的 is matched above; otherwise 似 is "like": 似水, 似乎 aside (a word).
     if (character == u"似")
         return QStringLiteral("si4");
@@ -184,6 +196,19 @@ QString ReadingOf(QStringView character, const Surroundings &around) {
     if (character == u"难" && around.alone && EndsWithAnyOf(before, u"有遭逃避救") &&
         (last || after.startsWith(u"同")))
         return QStringLiteral("nan4"); // 朋友有难: trouble
+    if (character == u"干" && around.alone) {
+        // 衣服干了, 太干: dry; 干了三年, 我来干: do.
+        const bool clauseEnd = last || (after == u"了" && around.twoAfter.isEmpty());
+        if (EndsWithAnyOf(before, u"太很真挺好较别晒晾烤吹风") ||
+            (clauseEnd && !before.isEmpty() &&
+             !EndsWithAnyOf(before, u"你我他她它们咱谁去来要想能会肯敢在正得苦实就才不快猛地")))
+            return QStringLiteral("gan1");
+    }
+    // 走过, 读过书: the particle of having done, after a verb of one character.
+    if (character == u"过" && around.alone && before.size() == 1 &&
+        !EndsWithAnyOf(before, u"不没要想难太好很刚才去来都也还就再又已曾经快别能会可") &&
+        !StartsWithAnyOf(after, u"来去年节日"))
+        return QStringLiteral("guo5");
     if (character == u"行") {
         if (EndsWithAnyOf(before, Counting) && StartsWithAnyOf(after, u"字诗文"))
             return QStringLiteral("hang2");
@@ -226,6 +251,8 @@ void Apply(QStringView text, std::vector<WordReading> &run) {
             }
             around.after = k + 1 < word.length ? text.mid(word.start + k + 1, word.length - k - 1)
                                                : WordText(text, run, i + 1);
+            around.twoAfter =
+                k + 1 < word.length ? WordText(text, run, i + 1) : WordText(text, run, i + 2);
             const QString reading = ReadingOf(text.mid(word.start + k, 1), around);
             if (!reading.isEmpty())
                 word.syllables[k] = reading;

@@ -2,6 +2,8 @@
 
 #include "pinyin/ContextRules.h"
 #include "pinyin/HanText.h"
+#include "pinyin/TextNormaliser.h"
+#include "pinyin/ToneChanges.h"
 
 #include <algorithm>
 #include <cmath>
@@ -30,7 +32,8 @@ MandarinFrontEnd::MandarinFrontEnd(std::shared_ptr<const ReadingTable> table,
         user_ = std::make_shared<UserReadings>();
 }
 
-std::vector<WordReading> MandarinFrontEnd::Words(QStringView text) const {
+std::vector<WordReading> MandarinFrontEnd::Words(QStringView text, bool heard,
+                                                 const SpokenText *spoken) const {
     std::vector<WordReading> words;
     qsizetype index = 0;
     while (index < text.size()) {
@@ -42,7 +45,7 @@ std::vector<WordReading> MandarinFrontEnd::Words(QStringView text) const {
         qsizetype end = index + units;
         while (end < text.size() && HanText::IsHan(HanText::CodePointAt(text, end, units)))
             end += units;
-        SplitRun(text, index, end, words);
+        SplitRun(text, index, end, heard, spoken, words);
         index = end;
     }
     return words;
@@ -144,8 +147,8 @@ void MandarinFrontEnd::Segment(QStringView text, qsizetype start, qsizetype end,
     }
 }
 
-void MandarinFrontEnd::SplitRun(QStringView text, qsizetype start, qsizetype end,
-                                std::vector<WordReading> &words) const {
+void MandarinFrontEnd::SplitRun(QStringView text, qsizetype start, qsizetype end, bool heard,
+                                const SpokenText *spoken, std::vector<WordReading> &words) const {
     std::vector<qsizetype> particles;
     for (qsizetype at = start; at < end; ++at) {
         if (IsAdverbialParticle(text, start, at, end))
@@ -192,6 +195,14 @@ void MandarinFrontEnd::SplitRun(QStringView text, qsizetype start, qsizetype end
         run.push_back(std::move(word));
     }
     ContextRules::Apply(text, run);
+    if (heard && spoken) {
+        ToneChanges::Apply(text, run, [spoken](qsizetype position) {
+            const SpokenText::Part *part = spoken->PartAt(position);
+            return part && part->kind == SpokenText::Kind::Named;
+        });
+    } else if (heard) {
+        ToneChanges::Apply(text, run);
+    }
     words.insert(words.end(), std::make_move_iterator(run.begin()),
                  std::make_move_iterator(run.end()));
 }
@@ -211,43 +222,191 @@ bool MandarinFrontEnd::EngineReadsAlike(QStringView text, const WordReading &wor
     return true;
 }
 
-EngineText MandarinFrontEnd::ForEngine(QStringView piece) const {
-    EngineText result;
-    result.sourceSize = piece.size();
-    qsizetype copied = 0;
-    auto copyUpTo = [&](qsizetype position) {
-        if (position > copied) {
-            result.stretches.push_back({result.text.size(), position - copied, copied, true});
-            result.text += piece.mid(copied, position - copied);
+namespace {
+
+// Writes the engine's text stretch by stretch, keeping where each came from.
+class EngineTextWriter {
+public:
+    EngineTextWriter(const SpokenText &spoken, bool markup) : spoken_(spoken) {
+        result_.sourceSize = spoken.sourceSize;
+        result_.markup = markup;
+        result_.text.reserve(spoken.text.size() + spoken.text.size() / 8);
+    }
+    EngineText &Result() { return result_; }
+    QChar Last() const { return result_.text.isEmpty() ? QChar() : result_.text.back(); }
+
+    // A character of the spoken text as it is (escaped in SSML).
+    void Copy(qsizetype position) {
+        const QChar c = spoken_.text[position];
+        const SpokenText::Part *part = spoken_.PartAt(position);
+        const bool written = part && part->kind == SpokenText::Kind::Written;
+        const qsizetype source = spoken_.SourcePosition(position);
+        if (result_.markup && (c == u'<' || c == u'>' || c == u'&')) {
+            Add(c == u'<' ? u"&lt;" : c == u'>' ? u"&gt;" : u"&amp;", source, false);
+            return;
         }
-        copied = position;
-    };
-    for (const WordReading &word : Words(piece)) {
-        if (EngineReadsAlike(piece, word))
+        Add(QStringView(&c, 1), source, written, !written);
+    }
+    // Text that stands for the source from `source` on (pinyin, a blank, markup).
+    // `merge`: a character said for the same source as the one before (一百 for 100) joins
+    // its stretch.
+    void Add(QStringView text, qsizetype source, bool verbatim, bool merge = false) {
+        if (text.isEmpty())
+            return;
+        if (!result_.stretches.empty() && (verbatim || merge)) {
+            EngineText::Stretch &last = result_.stretches.back();
+            const bool follows = verbatim
+                                     ? last.verbatim && last.sourceStart + last.length == source
+                                     : !last.verbatim && last.sourceStart == source && lastMerges_;
+            if (follows && last.start + last.length == result_.text.size()) {
+                last.length += text.size();
+                result_.text += text;
+                return;
+            }
+        }
+        result_.stretches.push_back({result_.text.size(), text.size(), source, verbatim});
+        result_.text += text;
+        lastMerges_ = merge;
+    }
+
+private:
+    const SpokenText &spoken_;
+    EngineText result_;
+    bool lastMerges_ = false;
+};
+
+QString VoiceStart(const char *voice) {
+    return QStringLiteral("<voice name=\"%1\">").arg(QLatin1StringView(voice));
+}
+
+} // namespace
+
+EngineText MandarinFrontEnd::ForEngine(QStringView piece) const {
+    const SpokenText spoken = TextNormaliser::Normalise(piece);
+    const QString &text = spoken.text;
+    const bool markup = std::any_of(spoken.parts.begin(), spoken.parts.end(), [](const auto &part) {
+        return part.kind == SpokenText::Kind::English;
+    });
+    EngineTextWriter writer(spoken, markup);
+    const std::vector<WordReading> words = Words(text, true, &spoken);
+    auto word = words.begin();
+    bool inMandarin = false;
+    const QString mandarinStart = VoiceStart(MandarinVoice);
+    const QString englishStart = VoiceStart(EnglishVoice);
+    const QStringView voiceEnd = u"</voice>";
+    for (qsizetype position = 0; position < text.size();) {
+        const SpokenText::Part *part = spoken.PartAt(position);
+        if (part && part->kind == SpokenText::Kind::English) {
+            // The English words that follow each other, blanks between them, in one element.
+            const qsizetype source = part->sourceStart;
+            if (inMandarin)
+                writer.Add(voiceEnd, source, false);
+            inMandarin = false;
+            writer.Add(englishStart, source, false);
+            const SpokenText::Part *last = part;
+            for (const SpokenText::Part *next = part; next;) {
+                last = next;
+                const qsizetype after = next->start + next->length;
+                const SpokenText::Part *gap = spoken.PartAt(after);
+                const SpokenText::Part *then =
+                    gap ? spoken.PartAt(gap->start + gap->length) : nullptr;
+                if (gap && gap->kind == SpokenText::Kind::English)
+                    next = gap;
+                else if (gap && then && then->kind == SpokenText::Kind::English &&
+                         QStringView(text).sliced(gap->start, gap->length).trimmed().isEmpty())
+                    next = then;
+                else
+                    next = nullptr;
+            }
+            for (const SpokenText::Part *inside = part; inside <= last; ++inside) {
+                // Words said one after the other (support@ is "support at"): a blank between.
+                if (inside != part && inside->kind == SpokenText::Kind::English &&
+                    (inside - 1)->kind == SpokenText::Kind::English)
+                    writer.Add(u" ", inside->sourceStart, false);
+                writer.Add(QStringView(text).sliced(inside->start, inside->length),
+                           inside->sourceStart, false);
+            }
+            // An element's end belongs to the last thing said in it.
+            writer.Add(voiceEnd, last->sourceStart + std::max<qsizetype>(last->sourceLength - 1, 0),
+                       false);
+            position = last->start + last->length;
+            while (word != words.end() && word->start < position)
+                ++word;
             continue;
-        copyUpTo(word.start);
+        }
+        if (markup && !inMandarin) {
+            writer.Add(mandarinStart, spoken.SourcePosition(position), false);
+            inMandarin = true;
+        }
+        while (word != words.end() && word->start + word->length <= position)
+            ++word;
+        if (word == words.end() || word->start != position || EngineReadsAlike(text, *word)) {
+            writer.Copy(position);
+            ++position;
+            continue;
+        }
         // Blanks keep the pinyin apart from the letters, digits and characters around it; each
         // stands, like the syllable after it, for the next character.
-        qsizetype source = word.start;
-        for (const QString &syllable : word.syllables) {
+        qsizetype at = word->start;
+        for (const QString &syllable : word->syllables) {
             int units = 1;
-            HanText::CodePointAt(piece, source, units);
-            if (!result.text.isEmpty() && result.text.back().isLetterOrNumber()) {
-                result.stretches.push_back({result.text.size(), 1, source, false});
-                result.text += u' ';
-            }
-            result.stretches.push_back({result.text.size(), syllable.size(), source, false});
-            result.text += syllable;
-            source += units;
+            HanText::CodePointAt(text, at, units);
+            const qsizetype source = spoken.SourcePosition(at);
+            if (writer.Last().isLetterOrNumber())
+                writer.Add(u" ", source, false);
+            writer.Add(syllable, source, false);
+            at += units;
         }
-        copied = word.start + word.length;
-        if (copied < piece.size() && piece[copied].isLetterOrNumber()) {
-            result.stretches.push_back({result.text.size(), 1, copied, false});
-            result.text += u' ';
-        }
+        position = word->start + word->length;
+        if (position < text.size() && text[position].isLetterOrNumber())
+            writer.Add(u" ", spoken.SourcePosition(position), false);
     }
-    copyUpTo(piece.size());
-    return result;
+    if (inMandarin)
+        writer.Add(voiceEnd, std::max<qsizetype>(spoken.sourceSize - 1, 0), false);
+    return std::move(writer.Result());
+}
+
+QString MandarinFrontEnd::Heard(QStringView piece) const {
+    const SpokenText spoken = TextNormaliser::Normalise(piece);
+    const QString &text = spoken.text;
+    const std::vector<WordReading> words = Words(text, true, &spoken);
+    QString result;
+    auto separate = [&result] {
+        if (!result.isEmpty() && !result.endsWith(u' '))
+            result += u' ';
+    };
+    auto word = words.begin();
+    for (qsizetype position = 0; position < text.size();) {
+        const SpokenText::Part *part = spoken.PartAt(position);
+        if (part && part->kind == SpokenText::Kind::English) {
+            for (const QString &english : QStringView(text)
+                                              .sliced(position, part->length)
+                                              .toString()
+                                              .split(u' ', Qt::SkipEmptyParts)) {
+                separate();
+                result += u'{' + english + u'}';
+            }
+            position += part->length;
+            continue;
+        }
+        while (word != words.end() && word->start + word->length <= position)
+            ++word;
+        if (word != words.end() && word->start == position && !word->syllables.isEmpty()) {
+            for (const QString &syllable : word->syllables) {
+                separate();
+                result += syllable;
+            }
+            position += word->length;
+            continue;
+        }
+        const QChar c = text[position];
+        if (!c.isSpace()) {
+            separate();
+            result += c;
+        }
+        ++position;
+    }
+    return result.trimmed();
 }
 
 QString MandarinFrontEnd::Pinyin(QStringView text) const {

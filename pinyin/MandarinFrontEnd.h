@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pinyin/ReadingTable.h"
+#include "pinyin/SpokenText.h"
 #include "pinyin/UserReadings.h"
 #include "pinyin/WordReading.h"
 
@@ -22,6 +23,9 @@ struct EngineText {
     };
     std::vector<Stretch> stretches;
     qsizetype sourceSize = 0; // length of the piece
+    // `text` is SSML: Latin words are said by the English voice, each in a voice element of
+    // its own, and the Mandarin between them in elements of the Mandarin voice.
+    bool markup = false;
 
     // The position in the piece that a position of `text` stands for (the piece's length for
     // the end); positions inside a syllable give its character.
@@ -31,20 +35,31 @@ struct EngineText {
 // The Mandarin reading front end: splits the Chinese runs of a text into words by longest
 // match over the reading table and the user's list, settles the readings that depend on the
 // sentence, and hands the engine pinyin with tone numbers for the words it would misread.
-// Everything else (other scripts, digits, punctuation) passes through as it is.
+// Before that, digits, symbols, units and Latin words are turned into what is said
+// (TextNormaliser), and after it the tone changes of 一 and 不 are made (ToneChanges).
 class MandarinFrontEnd {
 public:
+    // The voices of the SSML the engine is given where a piece holds Latin words.
+    static constexpr char MandarinVoice[] = "cmn-latn-pinyin";
+    static constexpr char EnglishVoice[] = "en-us";
+
     MandarinFrontEnd(std::shared_ptr<const ReadingTable> table,
                      std::shared_ptr<const UserReadings> user);
 
-    // The words of every Chinese run of `text` with their readings.
-    std::vector<WordReading> Words(QStringView text) const;
+    // The words of every Chinese run of `text` with their readings: the dictionary's tones,
+    // or with `heard` the tones as they are said, after the changes of 一 and 不.
+    // `spoken`: where `text` is a spoken text, which of its characters name digits.
+    std::vector<WordReading> Words(QStringView text, bool heard = false,
+                                   const SpokenText *spoken = nullptr) const;
     // What the engine is given for `piece`.
     EngineText ForEngine(QStringView piece) const;
     // `text` with each Chinese character written as its pinyin (dictionary tones), the
     // syllables of a word together and words separated by blanks ("ta1 qu4 yin2hang2");
     // everything else unchanged.
     QString Pinyin(QStringView text) const;
+    // What a listener hears for `piece`, a syllable at a time with the tones as said
+    // ("er4 ling2 er4 liu4 nian2"), English words in braces ("{Windows}"), punctuation kept.
+    QString Heard(QStringView piece) const;
 
 private:
     // A word of a split: [start, start + length), its table entry, whether it is the user's.
@@ -58,8 +73,8 @@ private:
     void Segment(QStringView text, qsizetype start, qsizetype end, qsizetype longest,
                  const std::vector<qsizetype> &particles, std::vector<WordSpan> &segments) const;
     bool IsAdverbialParticle(QStringView text, qsizetype start, qsizetype at, qsizetype end) const;
-    void SplitRun(QStringView text, qsizetype start, qsizetype end,
-                  std::vector<WordReading> &words) const;
+    void SplitRun(QStringView text, qsizetype start, qsizetype end, bool heard,
+                  const SpokenText *spoken, std::vector<WordReading> &words) const;
     bool EngineReadsAlike(QStringView text, const WordReading &word) const;
 
     std::shared_ptr<const ReadingTable> table_;

@@ -99,7 +99,8 @@ void EspeakSynth::RenderHere(const QString &text, SoundFileSink &file, RenderJob
         const QStringView piece = QStringView(text).sliced(start, end - start);
         if (!SentenceSplitter::IsBlank(piece)) {
             ApplyRate();
-            Synthesise(EngineText(piece), output);
+            const ::EngineText given = TextForEngine(piece);
+            Synthesise(given.text, output, true, given.markup);
         }
         job.SetProgress(double(end) / total);
     }

@@ -45,6 +45,12 @@ public:
 
 // Synthesises one piece of text into `output`. With `pauseAfter`, the piece ends with the pause
 // a whole text would have had after it.
-void Synthesise(QStringView piece, SampleOutput &output, bool pauseAfter = true);
+// With `markup`, the piece is SSML (a Mandarin piece with English words in it).
+void Synthesise(QStringView piece, SampleOutput &output, bool pauseAfter = true,
+                bool markup = false);
+
+// The phonemes eSpeak says for an SSML text, as `espeak-ng -m -x` prints them: the text is
+// synthesised and its sound thrown away.
+QString TracePhonemes(const QString &markup);
 
 } // namespace EspeakLibrary

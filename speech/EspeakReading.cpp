@@ -90,7 +90,8 @@ void EspeakSynth::Read(const QString &text, quint64 generation) {
         }
         ApplyRate();
         unheard.push_back({sink.WrittenFrames(), start, end});
-        Synthesise(EngineText(piece), output, more);
+        const ::EngineText given = TextForEngine(piece);
+        Synthesise(given.text, output, more, given.markup);
     }
     // A device that fails on its own is gone (a sound server that quit); one that fails
     // because of a stop request is not.

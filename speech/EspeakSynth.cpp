@@ -256,6 +256,10 @@ void EspeakSynth::Execute(Command &command) {
         Render(command.text, command.file, *command.job, command.generation);
         break;
     case Command::Phonemes: {
+        if (command.text.contains(u'<')) {
+            command.reply->set_value(EspeakLibrary::TracePhonemes(command.text));
+            break;
+        }
         const QByteArray utf8 = command.text.toUtf8();
         const void *position = utf8.constData();
         QStringList clauses;
@@ -307,13 +311,13 @@ void EspeakSynth::ApplyRate() {
     rateApplied_ = true;
 }
 
-QString EspeakSynth::EngineText(QStringView piece) {
+::EngineText EspeakSynth::TextForEngine(QStringView piece) {
     if (!mandarinVoice_)
-        return piece.toString();
+        return {piece.toString(), {}, piece.size()};
     std::shared_ptr<const UserReadings> user;
     {
         std::lock_guard lock(userReadingsMutex_);
         user = userReadings_;
     }
-    return MandarinFrontEnd(readingTable_, std::move(user)).ForEngine(piece).text;
+    return MandarinFrontEnd(readingTable_, std::move(user)).ForEngine(piece);
 }

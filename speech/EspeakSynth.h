@@ -1,5 +1,6 @@
 #pragma once
 
+#include "pinyin/MandarinFrontEnd.h"
 #include "pinyin/ReadingTable.h"
 #include "speech/ParallelRender.h"
 #include "speech/SoundFileSink.h"
@@ -94,7 +95,7 @@ private:
     void ApplyRate();
     // What eSpeak is given for a piece of the text: with a Mandarin voice, the words it would
     // misread written as pinyin.
-    QString EngineText(QStringView piece);
+    ::EngineText TextForEngine(QStringView piece);
     void FinishAbandoned(Command &command);
 
     RenderHelpers renderHelpers_;

@@ -18,6 +18,8 @@ private Q_SLOTS:
     void cleanupTestCase();
     void frontEndReadsPolyphonesRightAndLosesNothingElse_data();
     void frontEndReadsPolyphonesRightAndLosesNothingElse();
+    void sentencesAreHeardAsWrittenEndToEnd_data();
+    void sentencesAreHeardAsWrittenEndToEnd();
 
 private:
     std::unique_ptr<EspeakSynth> engine_;
@@ -68,6 +70,34 @@ void MandarinAccuracy::frontEndReadsPolyphonesRightAndLosesNothingElse() {
 
     QVERIFY(withFrontEnd.polyphones.Share() >= floor);
     QVERIFY(withFrontEnd.others.right >= alone.others.right);
+}
+
+void MandarinAccuracy::sentencesAreHeardAsWrittenEndToEnd_data() {
+    QTest::addColumn<QString>("file");
+    // The share of whole sentences heard right that a change must not fall below.
+    QTest::addColumn<double>("floor");
+    QTest::newRow("worked on") << QStringLiteral("mandarin_heard.txt") << 0.97;
+    QTest::newRow("held out") << QStringLiteral("mandarin_heard_heldout.txt") << 0.93;
+}
+
+void MandarinAccuracy::sentencesAreHeardAsWrittenEndToEnd() {
+    QFETCH(QString, file);
+    QFETCH(double, floor);
+    const HeardSet set = LoadHeardSet(qEnvironmentVariable("TOVIK_SOURCE_DIR") +
+                                      QStringLiteral("/tests/data/") + file);
+    QVERIFY2(set.error.isEmpty(), qPrintable(set.error));
+    QVERIFY(set.sentences.size() >= 150);
+
+    const MandarinFrontEnd frontEnd(MandarinData::OpenTable(), nullptr);
+    const HeardScore alone = ScoreHeard(set, *engine_, Verbatim);
+    const HeardScore withFrontEnd = ScoreHeard(
+        set, *engine_, [&](const QString &sentence) { return frontEnd.ForEngine(sentence); });
+    for (const QString &miss : withFrontEnd.misses)
+        qInfo("miss  %s", qPrintable(miss));
+    qInfo("sentences heard right: front end %d/%d (%.1f %%), eSpeak NG alone %d/%d (%.1f %%)",
+          withFrontEnd.right, withFrontEnd.total, 100 * withFrontEnd.Share(), alone.right,
+          alone.total, 100 * alone.Share());
+    QVERIFY(withFrontEnd.Share() >= floor);
 }
 
 QTEST_GUILESS_MAIN(MandarinAccuracy)

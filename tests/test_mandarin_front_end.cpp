@@ -134,11 +134,17 @@ void MandarinFrontEndTest::engineIsGivenPinyinOnlyForWhatItWouldMisread_data() {
     QTest::newRow("grammar") << u"孩子长大了，借的钱要还。"_qs
                              << u"孩子 zhang3 da4 了，借的钱要 huan2。"_qs;
     QTest::newRow("read right already") << u"今天天气很好。"_qs << u"今天天气很好。"_qs;
+    // Digits are said in Chinese (一百 is yi4 bai3), Latin words by the English voice.
     QTest::newRow("mixed scripts and digits")
         << u"Hello 世界 123，我在银行存了3000元，OK？"_qs
-        << u"Hello 世界 123，我在 yin2 hang2 存了3000元，OK？"_qs;
+        << u"<voice name=\"en-us\">Hello</voice><voice name=\"cmn-latn-pinyin\"> 世界 yi4 "
+           u"百二十三，我在 yin2 hang2 存了三千元，</voice><voice name=\"en-us\">OK</voice>"
+           u"<voice name=\"cmn-latn-pinyin\">？</voice>"_qs;
     QTest::newRow("traditional") << u"我去銀行。"_qs << u"我去 yin2 hang2。"_qs;
-    QTest::newRow("no Chinese") << u"Tovik reads 42 texts."_qs << u"Tovik reads 42 texts."_qs;
+    QTest::newRow("no Chinese") << u"Tovik reads 42 texts."_qs
+                                << u"<voice name=\"en-us\">Tovik reads 42 texts</voice>"
+                                   u"<voice name=\"cmn-latn-pinyin\">.</voice>"_qs;
+    QTest::newRow("pinyin written out") << u"我去yin2hang2。"_qs << u"我去yin2hang2。"_qs;
 }
 
 void MandarinFrontEndTest::engineIsGivenPinyinOnlyForWhatItWouldMisread() {
@@ -179,8 +185,8 @@ void MandarinFrontEndTest::positionsMapBackToTheSentence() {
             continue;
         }
         const QString piece = given.text.mid(stretch.start, stretch.length);
-        if (piece == u" ")
-            continue;
+        if (piece == u" " || piece.startsWith(u'<'))
+            continue; // a blank, or the markup of a voice
         QVERIFY2(Syllable::IsValid(piece), qPrintable(piece));
         bool found = false;
         for (const WordReading &word : words) {

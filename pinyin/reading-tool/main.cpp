@@ -1,6 +1,8 @@
 // tovik-reading: shows what the engine is given for a text, a sentence a line.
-//   tovik-reading [--pinyin] [TEXT…]     (without TEXT, the text comes from standard input)
-// --pinyin writes every Chinese character as its pinyin with tone numbers instead.
+//   tovik-reading [--pinyin | --heard] [TEXT…]   (without TEXT, the text comes from standard input)
+// --pinyin writes every Chinese character as its pinyin with the dictionary's tone numbers
+// instead; --heard every syllable as it will be heard: numbers, units and symbols written out,
+// the tone changes of 一 and 不 made, English words in braces.
 // It reads the same reading table and user list as the program beside it.
 #include "pinyin/MandarinData.h"
 #include "pinyin/MandarinFrontEnd.h"
@@ -16,8 +18,9 @@ int main(int argc, char **argv) {
     QCoreApplication application(argc, argv);
     QStringList arguments = application.arguments().mid(1);
     const bool pinyin = arguments.removeAll(QStringLiteral("--pinyin")) > 0;
+    const bool heard = arguments.removeAll(QStringLiteral("--heard")) > 0;
     if (arguments.contains(QStringLiteral("--help"))) {
-        std::printf("usage: tovik-reading [--pinyin] [TEXT...]\n");
+        std::printf("usage: tovik-reading [--pinyin | --heard] [TEXT...]\n");
         return 0;
     }
     QString text;
@@ -49,7 +52,9 @@ int main(int argc, char **argv) {
         const QStringView piece = QStringView(text).sliced(start, end - start);
         if (SentenceSplitter::IsBlank(piece))
             continue;
-        QString line = pinyin ? frontEnd.Pinyin(piece) : frontEnd.ForEngine(piece).text;
+        QString line = pinyin  ? frontEnd.Pinyin(piece)
+                       : heard ? frontEnd.Heard(piece)
+                               : frontEnd.ForEngine(piece).text;
         // A sentence keeps its line: breaks inside it are blanks to the engine too, and blanks
         // around it are nothing it says.
         line.replace(u'\r', u' ').replace(u'\n', u' ');

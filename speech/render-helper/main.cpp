@@ -138,8 +138,10 @@ private:
         qsizetype end = 0;
         while (pieces.Next(start, end)) {
             const QStringView piece = QStringView(range.text).sliced(start, end - start);
-            if (!SentenceSplitter::IsBlank(piece))
-                EspeakLibrary::Synthesise(EngineText(piece), output);
+            if (!SentenceSplitter::IsBlank(piece)) {
+                const EngineText given = TextForEngine(piece);
+                EspeakLibrary::Synthesise(given.text, output, true, given.markup);
+            }
             if (output.Cancelled() || !sentenceDone() ||
                 !WriteAll(RenderProtocol::ProgressMessage(end)))
                 return false;
@@ -147,10 +149,10 @@ private:
         return true;
     }
 
-    QString EngineText(QStringView piece) const {
+    EngineText TextForEngine(QStringView piece) const {
         if (!mandarin_)
-            return piece.toString();
-        return MandarinFrontEnd(table_, user_).ForEngine(piece).text;
+            return {piece.toString(), {}, piece.size()};
+        return MandarinFrontEnd(table_, user_).ForEngine(piece);
     }
 
     int sampleRate_;

@@ -7,6 +7,8 @@
 #include <QHash>
 #include <QRegularExpression>
 
+#include <algorithm>
+
 ReadingSet LoadReadingSet(const QString &path) {
     ReadingSet set;
     QFile file(path);
@@ -98,6 +100,10 @@ AccuracyScore ScoreReadings(const ReadingSet &set, EspeakSynth &engine,
             }
             const bool right = aligned ? givenSounds[n] == expectedSounds[n]
                                        : phonemesAlone(standIn) == phonemesAlone(expected[n]);
+            // These sets write 一 and 不 with the dictionary's tone; how their tone changes is
+            // heard is scored on the sets of heard readings.
+            if (character == u"一" || character == u"不")
+                continue;
             AccuracyCount &count =
                 set.polyphones.contains(character) ? score.polyphones : score.others;
             ++count.total;
@@ -108,6 +114,89 @@ AccuracyScore ScoreReadings(const ReadingSet &set, EspeakSynth &engine,
                     (set.polyphones.contains(character) ? QString() : QStringLiteral("(other) ")) +
                     QStringLiteral("%1: %2 %3→%4").arg(sentence, character, expected[n], standIn));
         }
+    }
+    return score;
+}
+
+HeardSet LoadHeardSet(const QString &path) {
+    HeardSet set;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        set.error = QStringLiteral("cannot open ") + path;
+        return set;
+    }
+    static const QRegularExpression token(
+        QStringLiteral("^(?:[a-z]+[1-5]|\\{[A-Za-z]+\\}|[^\\sA-Za-z0-9{}])$"));
+    for (const QString &line : QString::fromUtf8(file.readAll()).split(u'\n')) {
+        if (line.trimmed().isEmpty() || line.startsWith(u'#'))
+            continue;
+        const QStringList fields = line.split(u'\t');
+        const QStringList tokens = fields.value(1).split(u' ', Qt::SkipEmptyParts);
+        const bool wellFormed = fields.size() == 2 && !tokens.isEmpty() &&
+                                std::all_of(tokens.begin(), tokens.end(), [](const QString &t) {
+                                    return token.match(t).hasMatch();
+                                });
+        if (!wellFormed) {
+            set.error = QStringLiteral("malformed line: ") + line;
+            return set;
+        }
+        set.sentences.append({fields[0], tokens});
+    }
+    return set;
+}
+
+QString ExpectedEngineText(const QStringList &tokens) {
+    const bool english = std::any_of(tokens.begin(), tokens.end(),
+                                     [](const QString &t) { return t.startsWith(u'{'); });
+    QString text;
+    bool inEnglish = false;
+    bool open = false;
+    for (const QString &token : tokens) {
+        const bool word = token.startsWith(u'{');
+        if (english && (!open || word != inEnglish)) {
+            if (open)
+                text += QStringLiteral("</voice>");
+            text += QStringLiteral("<voice name=\"%1\">")
+                        .arg(QLatin1StringView(word ? MandarinFrontEnd::EnglishVoice
+                                                    : MandarinFrontEnd::MandarinVoice));
+            open = true;
+            inEnglish = word;
+        } else if (!text.isEmpty()) {
+            text += u' ';
+        }
+        text += word ? token.mid(1, token.size() - 2) : token;
+    }
+    if (open)
+        text += QStringLiteral("</voice>");
+    return text;
+}
+
+namespace {
+
+// Phonemes without what only marks stress, pauses, clause ends and the voice in use, so that
+// the same sounds compare equal however the text was cut into clauses and elements.
+QString SoundsOf(EspeakSynth &engine, const QString &text) {
+    static const QRegularExpression marks(QStringLiteral("\\([a-z-]+\\)|_[:!]?|[|',\\s]"));
+    return engine.PhonemesOf(text).remove(marks);
+}
+
+} // namespace
+
+HeardScore ScoreHeard(const HeardSet &set, EspeakSynth &engine,
+                      const std::function<EngineText(const QString &)> &transcribe) {
+    HeardScore score;
+    for (const auto &[sentence, tokens] : set.sentences) {
+        const EngineText given = transcribe(sentence);
+        const QString expected = SoundsOf(engine, ExpectedEngineText(tokens));
+        const QString heard = SoundsOf(engine, given.text);
+        ++score.total;
+        if (heard == expected && !expected.isEmpty())
+            ++score.right;
+        else
+            score.misses.append(
+                QStringLiteral(
+                    "%1\n    given    %2\n    expected %3\n    heard    %4\n    wanted   %5")
+                    .arg(sentence, given.text, tokens.join(u' '), heard, expected));
     }
     return score;
 }

@@ -39,3 +39,26 @@ AccuracyScore ScoreReadings(const ReadingSet &set, EspeakSynth &engine,
 
 // The sentence as the engine alone is given it.
 EngineText Verbatim(const QString &sentence);
+
+// Sentences with what a listener should hear, written down by hand: every syllable with its
+// tone as said (after the changes of 一 and 不), numbers as said, English words in braces
+// ("{Windows}", an acronym letter by letter "{G} {D} {P}"), and the pausing punctuation where
+// the sentence has it. Scored end to end: the engine's phonemes for what it is given against
+// its phonemes for the expected syllables, the whole sentence at once.
+struct HeardSet {
+    QList<std::pair<QString, QStringList>> sentences; // sentence, expected tokens
+    QString error;
+};
+HeardSet LoadHeardSet(const QString &path);
+
+struct HeardScore {
+    int right = 0;
+    int total = 0;
+    QStringList misses; // sentence, what the engine was given, both phoneme strings
+    double Share() const { return total ? double(right) / total : 0; }
+};
+HeardScore ScoreHeard(const HeardSet &set, EspeakSynth &engine,
+                      const std::function<EngineText(const QString &)> &transcribe);
+// The expected tokens as the engine reads them: pinyin for the Mandarin voice, and the
+// braced words in elements of the English voice (SSML) where there are any.
+QString ExpectedEngineText(const QStringList &tokens);
