@@ -204,9 +204,12 @@ QString ReadingOf(QStringView character, const Surroundings &around) {
              !EndsWithAnyOf(before, u"你我他她它们咱谁去来要想能会肯敢在正得苦实就才不快猛地")))
             return QStringLiteral("gan1");
     }
+    // 两数的差, 二者之差: the difference.
+    if (character == u"差" && around.alone && EndsWithAnyOf(before, u"的之"))
+        return QStringLiteral("cha1");
     // 走过, 读过书: the particle of having done, after a verb of one character.
     if (character == u"过" && around.alone && before.size() == 1 &&
-        !EndsWithAnyOf(before, u"不没要想难太好很刚才去来都也还就再又已曾经快别能会可") &&
+        !EndsWithAnyOf(before, u"不没要想难太好很刚才都也还就再又已曾经快别能会可") &&
         !StartsWithAnyOf(after, u"来去年节日"))
         return QStringLiteral("guo5");
     if (character == u"行") {

@@ -1,6 +1,7 @@
 // The Mandarin front end with its real reading table: what the engine is given, where each
 // part of it came from, the user's own list (parsed, overriding, followed on disk during a
 // run), the reading tool, and the sound of an export.
+#include "pinyin/HanText.h"
 #include "pinyin/MandarinData.h"
 #include "pinyin/MandarinFrontEnd.h"
 #include "pinyin/Syllable.h"
@@ -107,6 +108,10 @@ private Q_SLOTS:
     void engineIsGivenPinyinOnlyForWhatItWouldMisread();
     void positionsMapBackToTheSentence_data();
     void positionsMapBackToTheSentence();
+    void textIsSaidAsPeopleSayIt_data();
+    void textIsSaidAsPeopleSayIt();
+    void saidStretchesMapBackWhole();
+    void badInputIsSaidWithoutHarm();
     void wordsReadAsTheMainlandReadsThem_data();
     void wordsReadAsTheMainlandReadsThem();
     void sentenceSettlesTheReading_data();
@@ -185,8 +190,10 @@ void MandarinFrontEndTest::positionsMapBackToTheSentence() {
             continue;
         }
         const QString piece = given.text.mid(stretch.start, stretch.length);
-        if (piece == u" " || piece.startsWith(u'<'))
-            continue; // a blank, or the markup of a voice
+        int units = 1;
+        if (piece == u" " || piece.startsWith(u'<') ||
+            !HanText::IsHan(HanText::CodePointAt(text, stretch.sourceStart, units)))
+            continue; // a blank, the markup of a voice, or Latin letters said in English
         QVERIFY2(Syllable::IsValid(piece), qPrintable(piece));
         bool found = false;
         for (const WordReading &word : words) {
@@ -200,6 +207,157 @@ void MandarinFrontEndTest::positionsMapBackToTheSentence() {
             }
         }
         QVERIFY2(found, qPrintable(piece));
+    }
+}
+
+void MandarinFrontEndTest::textIsSaidAsPeopleSayIt_data() {
+    // What a listener hears for a text (tovik-reading --heard): one row per way of saying,
+    // with its counter-case where there is one.
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("heard");
+    const struct {
+        const char *name;
+        const char16_t *text;
+        const char *heard;
+    } rows[] = {
+        {"grouped thousands", u"共12,345人",
+         "gong4 yi2 wan4 liang3 qian1 san1 bai3 si4 shi2 wu3 ren2"},
+        {"zeros inside", u"1005和100010", "yi4 qian1 ling2 wu3 he2 shi2 wan4 ling2 yi1 shi2"},
+        {"decimals", u"约3.14", "yue1 san1 dian3 yi1 si4"},
+        {"negative", u"净胜球-5", "jing4 sheng4 qiu2 fu4 wu3"},
+        {"below zero", u"气温-5℃", "qi4 wen1 ling2 xia4 wu3 she4 shi4 du4"},
+        {"percent", u"增长5.2%", "zeng1 zhang3 bai3 fen1 zhi1 wu3 dian3 er4"},
+        {"per mille", u"增长3‰", "zeng1 zhang3 qian1 fen1 zhi1 san1"},
+        {"fraction", u"1/2的人", "er4 fen1 zhi1 yi1 de5 ren2"},
+        {"range", u"3-5天", "san1 dao4 wu3 tian1"},
+        {"range with a tilde", u"3~5人", "san1 dao4 wu3 ren2"},
+        {"score", u"比分3:2", "bi3 fen1 san1 bi3 er4"},
+        {"score after it", u"以108:102获胜",
+         "yi3 yi4 bai3 ling2 ba1 bi3 yi4 bai3 ling2 er4 huo4 sheng4"},
+        {"year", u"1998年", "yi1 jiu3 jiu3 ba1 nian2"},
+        {"years counted", u"历时1000年", "li4 shi2 yi4 qian1 nian2"},
+        {"date with dashes", u"2026-12-14", "er4 ling2 er4 liu4 nian2 shi2 er4 yue4 shi2 si4 ri4"},
+        {"date with slashes", u"2026/1/5", "er4 ling2 er4 liu4 nian2 yi1 yue4 wu3 ri4"},
+        {"date with dots", u"2026.12.14", "er4 ling2 er4 liu4 nian2 shi2 er4 yue4 shi2 si4 ri4"},
+        {"no such date", u"2026-13-45",
+         "liang3 qian1 ling2 er4 shi2 liu4 dao4 shi2 san1 dao4 si4 shi2 wu3"},
+        {"month and day", u"1月1日", "yi1 yue4 yi1 ri4"},
+        {"time", u"14:30", "shi2 si4 dian3 san1 shi2"},
+        {"time on the hour", u"9:00-18:00", "jiu3 dian3 dao4 shi2 ba1 dian3"},
+        {"minutes under ten", u"下午3:05", "xia4 wu3 san1 dian3 ling2 wu3"},
+        {"seconds", u"14:30:05", "shi2 si4 dian3 san1 shi2 fen1 wu3 miao3"},
+        {"ordinal", u"第1名和第2名", "di4 yi1 ming2 he2 di4 er4 ming2"},
+        {"two of something", u"2个", "liang3 ge4"},
+        {"number two", u"2号", "er4 hao4"},
+        {"two at the end", u"12个", "shi2 er4 ge4"},
+        {"mobile number", u"13800138000",
+         "yao1 san1 ba1 ling2 ling2 yao1 san1 ba1 ling2 ling2 ling2"},
+        {"after a word that names", u"验证码是6514", "yan4 zheng4 ma3 shi4 liu4 wu3 yao1 si4"},
+        {"room", u"303房间", "san1 ling2 san1 fang2 jian1"},
+        {"flight", u"CA1234", "{C} {A} yao1 er4 san1 si4"},
+        {"yuan", u"¥100", "yi4 bai3 yuan2"},
+        {"dollars", u"$20", "er4 shi2 mei3 yuan2"},
+        {"euros", u"€50", "wu3 shi2 ou1 yuan2"},
+        {"Hong Kong dollars", u"HK$30", "san1 shi2 gang3 yuan2"},
+        {"full width", u"１２３个", "yi4 bai3 er4 shi2 san1 ge4"},
+        {"kilograms", u"5kg", "wu3 qian1 ke4"},
+        {"speed", u"60km/h", "liu4 shi2 gong1 li3 mei3 xiao3 shi2"},
+        {"area", u"120㎡", "yi4 bai3 er4 shi2 ping2 fang1 mi3"},
+        {"storage", u"128GB", "yi4 bai3 er4 shi2 ba1 {G} {B}"},
+        {"sum", u"1+1=2", "yi1 jia1 yi1 deng3 yu2 er4"},
+        {"list item", u"①报名", "yi1 bao4 ming2"},
+        {"e-mail", u"support@example.com", "{support} {at} {example} dian3 {com}"},
+        {"web address", u"www.example.cn", "{W} {W} {W} dian3 {example} dian3 {C} {N}"},
+        {"English word", u"我用Windows", "wo3 yong4 {Windows}"},
+        {"acronym", u"GDP增长", "{G} {D} {P} zeng1 zhang3"},
+        {"mixed form", u"5G和4K", "wu3 {G} he2 si4 {K}"},
+        {"name and number", u"COVID-19", "{COVID} shi2 jiu3"},
+        {"model", u"iPhone 15", "{iPhone} shi2 wu3"},
+        {"不 before a fourth tone", u"不是", "bu2 shi4"},
+        {"不 before another", u"不好", "bu4 hao3"},
+        {"一 before a fourth tone", u"一个", "yi2 ge4"},
+        {"一 before another", u"一起", "yi4 qi3"},
+        {"一 ending a word", u"统一", "tong3 yi1"},
+        {"一 between a doubled verb", u"看一看", "kan4 yi5 kan4"},
+        {"不 in a question", u"是不是", "shi4 bu5 shi4"},
+        {"不 neutral in the word", u"对不起", "dui4 bu5 qi3"},
+        {"一 counting after 唯一", u"唯一一个", "wei2 yi1 yi2 ge4"},
+        {"一 inside a number", u"十一个", "shi2 yi1 ge4"},
+        {"一 before hundreds", u"一百", "yi4 bai3"},
+    };
+    for (const auto &row : rows)
+        QTest::newRow(row.name) << QString::fromUtf16(row.text) << QString::fromLatin1(row.heard);
+}
+
+void MandarinFrontEndTest::textIsSaidAsPeopleSayIt() {
+    QFETCH(QString, text);
+    QFETCH(QString, heard);
+    QCOMPARE(FrontEnd().Heard(text), heard);
+}
+
+void MandarinFrontEndTest::saidStretchesMapBackWhole() {
+    // A number, a date, a time or an English word said as several syllables stands, all of
+    // it, for the start of what was written: the highlight marks it whole.
+    const QString text = u"我于2026-12-14下午3:30用Windows付了¥100。"_qs;
+    const EngineText given = FrontEnd().ForEngine(text);
+    QVERIFY(given.markup);
+    const struct {
+        const char16_t *said;
+        const char16_t *written;
+    } pairs[] = {{u"二零二六年十二月十四日", u"2026"},
+                 {u"三点三十", u"3:30"},
+                 {u"Windows", u"Windows"},
+                 {u"百元", u"¥100"}};
+    for (const auto &pair : pairs) {
+        const qsizetype said = given.text.indexOf(QStringView(pair.said));
+        const qsizetype written = text.indexOf(QStringView(pair.written));
+        QVERIFY2(said >= 0, qPrintable(given.text));
+        for (qsizetype k = 0; k < QStringView(pair.said).size(); ++k)
+            QCOMPARE(given.SourcePosition(said + k), written);
+    }
+    qsizetype previous = 0;
+    for (qsizetype position = 0; position <= given.text.size(); ++position) {
+        const qsizetype source = given.SourcePosition(position);
+        QVERIFY(source >= previous && source <= text.size());
+        previous = source;
+    }
+    // Verbatim stretches are the same characters.
+    for (const EngineText::Stretch &stretch : given.stretches) {
+        if (stretch.verbatim)
+            QCOMPARE(given.text.mid(stretch.start, stretch.length),
+                     text.mid(stretch.sourceStart, stretch.length));
+    }
+}
+
+void MandarinFrontEndTest::badInputIsSaidWithoutHarm() {
+    // Nothing a user pastes makes the front end fail, hang or lose its place.
+    QString groups = u"1"_qs;
+    for (int k = 0; k < 1000; ++k)
+        groups += u",000"_qs;
+    const QString texts[] = {
+        QString(1'000'000, u'7'),
+        groups + u"元"_qs,
+        u"2026-13-45和2026/02/31"_qs,
+        u"kg℃%‰㎡km/h和GB"_qs,
+        u"abc中文123ΑΒΓабв😀１２３ＡＢＣ<b>&amp;</b>"_qs,
+        u"-.-:%/~@@..//$¥€"_qs,
+        u"𠀀1𠀁2𠀂3"_qs,
+    };
+    const MandarinFrontEnd frontEnd = FrontEnd();
+    for (const QString &text : texts) {
+        const EngineText given = frontEnd.ForEngine(text);
+        QVERIFY(!given.text.isEmpty());
+        QCOMPARE(given.SourcePosition(given.text.size()), text.size());
+        qsizetype previous = 0;
+        for (qsizetype position = 0; position < given.text.size(); position += 97) {
+            const qsizetype source = given.SourcePosition(position);
+            QVERIFY(source >= previous && source <= text.size());
+            previous = source;
+        }
+        // Markup the engine reads as SSML stays well formed: the text's own signs escaped.
+        if (given.markup)
+            QVERIFY(!given.text.contains(u"<b>"));
+        QVERIFY(!frontEnd.Heard(text).isEmpty());
     }
 }
 
@@ -269,6 +427,21 @@ void MandarinFrontEndTest::sentenceSettlesTheReading_data() {
         {"似的", u"他像没听见似的。", u"似", "shi4"},
         {"呀 closing a clause", u"你快来呀！", u"呀", "ya5"},
         {"啊 as a cry", u"啊，下雪了！", u"啊", "a1"},
+        {"有只, a measure word", u"窗外有只鸟在叫。", u"只", "zhi1"},
+        {"只有, only", u"他只有一本书。", u"只", "zhi3"},
+        {"差, the difference", u"两数的差是五。", u"差", "cha1"},
+        {"差, poor", u"这家店的服务很差。", u"差", "cha4"},
+        {"干, dry", u"衣服已经干了。", u"干", "gan1"},
+        {"太干", u"天气太干，嘴唇都裂了。", u"干", "gan1"},
+        {"干, do", u"他没日没夜地干。", u"干", "gan4"},
+        {"我来干", u"这活我来干了。", u"干", "gan4"},
+        {"为 before a number", u"失业率为百分之五。", u"为", "wei2"},
+        {"得了, got", u"他又得了第一。", u"得", "de2"},
+        {"吃得了吗, can manage", u"这么多菜，吃得了吗？", u"得", "de5"},
+        {"读过, having done", u"这本书我读过。", u"过", "guo5"},
+        {"过来, over", u"你快过来。", u"过", "guo4"},
+        {"调一下", u"记得调一下手表。", u"调", "tiao2"},
+        {"谁", u"这是谁的书？", u"谁", "shei2"},
     };
     for (const auto &row : rows)
         QTest::newRow(row.name) << QString::fromUtf16(row.text) << QString::fromUtf16(row.character)
