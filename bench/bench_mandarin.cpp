@@ -4,6 +4,8 @@
 //    rules were worked out on, and three written apart from them (the misses of the first
 //    two were looked at when the rules last grew; the third was written after that, and is
 //    the one no rule was made for);
+//  - how many whole sentences of real kinds (numbers, units, Latin words, 一 and 不) are heard
+//    right end to end, on the set the rules were worked out on and on one held out;
 //  - opening the reading table (memory-mapped) at start;
 //  - what it adds to exporting a 1 MB Chinese text, and to the first sound of a reading.
 // Needs a sound device for the last figure: run it under scripts/test-env.
@@ -58,7 +60,28 @@ bool ReportAccuracy(EspeakSynth &engine, const MandarinFrontEnd &frontEnd, const
     return polyphonesMet && othersMet;
 }
 
-// A Chinese text of at least `bytes` bytes: the sentences of the sets, over and over.
+bool ReportHeard(EspeakSynth &engine, const MandarinFrontEnd &frontEnd, const char *name,
+                 const QString &path, double goal) {
+    const HeardSet set = LoadHeardSet(path);
+    if (!set.error.isEmpty()) {
+        std::printf("%s: %s\n", name, qPrintable(set.error));
+        return false;
+    }
+    const HeardScore alone = ScoreHeard(set, engine, Verbatim);
+    const HeardScore ours = ScoreHeard(
+        set, engine, [&](const QString &sentence) { return frontEnd.ForEngine(sentence); });
+    const bool met = ours.Share() >= goal;
+    const QByteArray figure = QByteArray(name) + ", whole sentences heard right";
+    const QByteArray goalText = QByteArray(">= ") + QByteArray::number(100 * goal) + " %";
+    ReportFigure(figure.constData(), 100 * ours.Share(), "%", "eSpeak NG alone",
+                 100 * alone.Share(), goalText.constData(), met);
+    std::printf("%s: %d/%d sentences against %d/%d\n", name, ours.right, ours.total, alone.right,
+                alone.total);
+    return met;
+}
+
+// A Chinese text of at least `bytes` bytes: the sentences of the sets, over and over, those
+// with numbers, units and Latin words among them.
 QString ChineseText(qsizetype bytes) {
     QString sentences;
     for (const char *name : {"mandarin_readings.txt", "mandarin_readings_heldout.txt",
@@ -68,6 +91,10 @@ QString ChineseText(qsizetype bytes) {
         for (const auto &[sentence, syllables] : set.sentences)
             sentences += sentence;
     }
+    const HeardSet heard =
+        LoadHeardSet(QStringLiteral(TOVIK_SOURCE_DIR "/tests/data/mandarin_heard.txt"));
+    for (const auto &[sentence, tokens] : heard.sentences)
+        sentences += sentence;
     const qsizetype sentenceBytes = std::max<qsizetype>(sentences.toUtf8().size(), 1);
     return sentences.repeated((bytes + sentenceBytes - 1) / sentenceBytes);
 }
@@ -129,6 +156,12 @@ int main(int argc, char **argv) {
     allMet = ReportAccuracy(engine, frontEnd, "third held-out set",
                             data + QStringLiteral("mandarin_readings_heldout3.txt")) &&
              allMet;
+    allMet = ReportHeard(engine, frontEnd, "text as written",
+                         data + QStringLiteral("mandarin_heard.txt"), 0.97) &&
+             allMet;
+    allMet = ReportHeard(engine, frontEnd, "text as written, held out",
+                         data + QStringLiteral("mandarin_heard_heldout.txt"), 0.93) &&
+             allMet;
 
     // Exporting 1 MB: the front end's share of the whole.
     const QString megabyte = ChineseText(1024 * 1024);
@@ -138,9 +171,9 @@ int main(int argc, char **argv) {
     exportTimer.start();
     const bool exported = engine.SpeakToFile(0, megabyte, dir.filePath(QStringLiteral("1mb.wav")));
     const double exportSeconds = exportTimer.nsecsElapsed() / 1e9;
-    const bool exportMet = exported && frontEndSeconds <= 0.05 * exportSeconds;
+    const bool exportMet = exported && frontEndSeconds <= 0.01 * exportSeconds;
     ReportFigure("front end over a 1 MB Chinese text", frontEndSeconds, "s", "exporting it to WAV",
-                 exportSeconds, "ratio <= 0.05", exportMet);
+                 exportSeconds, "ratio <= 0.01", exportMet);
     allMet = allMet && exportMet;
 
     // The first sound of a reading against the front end's work on its first sentence.
