@@ -282,7 +282,7 @@ QString VoiceStart(const char *voice) {
 } // namespace
 
 EngineText MandarinFrontEnd::ForEngine(QStringView piece) const {
-    const SpokenText spoken = TextNormaliser::Normalise(piece);
+    const SpokenText spoken = TextNormaliser::Normalise(piece, user_.get());
     const QString &text = spoken.text;
     const bool markup = std::any_of(spoken.parts.begin(), spoken.parts.end(), [](const auto &part) {
         return part.kind == SpokenText::Kind::English;
@@ -367,7 +367,7 @@ EngineText MandarinFrontEnd::ForEngine(QStringView piece) const {
 }
 
 QString MandarinFrontEnd::Heard(QStringView piece) const {
-    const SpokenText spoken = TextNormaliser::Normalise(piece);
+    const SpokenText spoken = TextNormaliser::Normalise(piece, user_.get());
     const QString &text = spoken.text;
     const std::vector<WordReading> words = Words(text, true, &spoken);
     QString result;
@@ -399,12 +399,17 @@ QString MandarinFrontEnd::Heard(QStringView piece) const {
             position += word->length;
             continue;
         }
-        const QChar c = text[position];
-        if (!c.isSpace()) {
+        // Letters and digits that stand together (pinyin written out, the user's) are one
+        // token; every other sign is one of its own.
+        auto joins = [](QChar c) { return c.unicode() < 0x80 && c.isLetterOrNumber(); };
+        qsizetype end = position + 1;
+        while (joins(text[position]) && end < text.size() && joins(text[end]))
+            ++end;
+        if (!text[position].isSpace()) {
             separate();
-            result += c;
+            result += QStringView(text).sliced(position, end - position);
         }
-        ++position;
+        position = end;
     }
     return result.trimmed();
 }

@@ -1,5 +1,7 @@
 #include "pinyin/Syllable.h"
 
+#include <QRegularExpression>
+
 namespace Syllable {
 
 namespace {
@@ -20,6 +22,17 @@ constexpr MarkedVowel MarkedVowels[] = {
 };
 
 } // namespace
+
+qsizetype PinyinAt(QStringView text) {
+    static const QRegularExpression pinyin(
+        QStringLiteral("(?:[bpmfdtnlgkhjqxrzcsyw]|zh|ch|sh)?(?:a|o|e|ai|ei|ao|ou|an|en|ang|eng|"
+                       "ong|er|i|ia|ie|iao|iu|ian|in|iang|ing|iong|u|ua|uo|uai|ui|uan|un|uang|"
+                       "ueng|v|ve|van|vn|ue)[1-5]"),
+        QRegularExpression::CaseInsensitiveOption);
+    const auto match = pinyin.match(text.toString(), 0, QRegularExpression::NormalMatch,
+                                    QRegularExpression::AnchorAtOffsetMatchOption);
+    return match.hasMatch() ? match.capturedLength() : 0;
+}
 
 bool IsValid(QStringView syllable) {
     if (syllable.size() < 2 || syllable.size() > 7)

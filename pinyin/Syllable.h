@@ -9,6 +9,9 @@ namespace Syllable {
 
 // True for a syllable already in that form.
 bool IsValid(QStringView syllable);
+// True where `text` starts with a syllable of Mandarin (an initial, a final and a tone number,
+// in either case): how long it is, or 0.
+qsizetype PinyinAt(QStringView text);
 
 // Brings the spellings the data and the users write into that form: tone marks ("lǜ"),
 // "u:" and "ü" for v, upper case, a missing tone (neutral), and the erhua "r5" (儿 after a

@@ -2,6 +2,7 @@
 
 #include "pinyin/ChineseNumbers.h"
 #include "pinyin/SayingTables.h"
+#include "pinyin/Syllable.h"
 
 #include <QRegularExpression>
 
@@ -120,8 +121,8 @@ struct WrittenNumber {
 
 class Saying {
 public:
-    Saying(QStringView source, const QString &folded)
-        : source_(source), text_(folded), builder_(source) {}
+    Saying(QStringView source, const QString &folded, const UserReadings *user)
+        : source_(source), text_(folded), builder_(source), user_(user) {}
 
     SpokenText Run() {
         qsizetype at = 0;
@@ -183,6 +184,7 @@ private:
     QStringView source_;
     const QString &text_;
     Builder builder_;
+    const UserReadings *user_;
 };
 
 qsizetype Saying::SayAt(qsizetype at) {
@@ -479,15 +481,8 @@ qsizetype Saying::SayLatin(qsizetype at) {
 
     qsizetype end = LatinEnd(at);
     // Pinyin with its tone (yin2 hang2) is the Mandarin voice's own.
-    static const QRegularExpression pinyin(
-        QStringLiteral(
-            "(?:[bpmfdtnlgkhjqxrzcsyw]|zh|ch|sh)?(?:a|o|e|ai|ei|ao|ou|an|en|ang|eng|ong|er|i|ia|ie|"
-            "iao|iu|ian|in|iang|ing|iong|u|ua|uo|uai|ui|uan|un|uang|ueng|v|ve|van|vn|ue)[1-5]"),
-        QRegularExpression::CaseInsensitiveOption);
     if (IsDigit(At(end)) && !IsDigit(At(end + 1)) &&
-        pinyin.match(text_, at, QRegularExpression::NormalMatch,
-                     QRegularExpression::AnchorAtOffsetMatchOption)
-                .capturedEnd() == end + 1)
+        Syllable::PinyinAt(Slice(at, end + 1)) == end + 1 - at)
         return end + 1;
     // A code: CA1234, G1234 (letters spelled, digits one by one).
     const qsizetype digitsEnd = DigitsEnd(end);
@@ -502,10 +497,21 @@ qsizetype Saying::SayLatin(qsizetype at) {
     }
     // Wi-Fi, e-mail: one word.
     QString word = Slice(at, end).toString();
+    QString written = word;
     while (At(end) == u'-' && IsLatin(At(end + 1)) && LatinEnd(end + 1) - end <= 8) {
         const qsizetype partEnd = LatinEnd(end + 1);
         word += Slice(end + 1, partEnd);
+        written += Slice(end, partEnd);
         end = partEnd;
+    }
+    // The user's list decides: pinyin for the Mandarin voice, or English words.
+    if (user_) {
+        const UserReadings::LatinReading reading = user_->Latin(written);
+        if (!reading.said.isEmpty()) {
+            Say(reading.english ? Kind::English : Kind::Said, at,
+                reading.english ? reading.said : u' ' + reading.said + u' ', end);
+            return end;
+        }
     }
     const bool capitals =
         (word.size() >= 2 && std::all_of(word.begin(), word.end(), IsUpper)) || word == u"app";
@@ -566,7 +572,7 @@ qsizetype Saying::SayAddress(qsizetype at, qsizetype end) {
 
 } // namespace
 
-SpokenText Normalise(QStringView piece) {
+SpokenText Normalise(QStringView piece, const UserReadings *user) {
     const QString folded = Fold(piece);
     if (!NeedsSaying(folded)) {
         SpokenText spoken;
@@ -576,7 +582,7 @@ SpokenText Normalise(QStringView piece) {
             spoken.parts.push_back({0, piece.size(), 0, piece.size(), Kind::Written});
         return spoken;
     }
-    return Saying(piece, folded).Run();
+    return Saying(piece, folded, user).Run();
 }
 
 } // namespace TextNormaliser

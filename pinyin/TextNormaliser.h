@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pinyin/SpokenText.h"
+#include "pinyin/UserReadings.h"
 
 #include <QStringView>
 
@@ -11,6 +12,7 @@
 // voice (acronyms spelled). Chinese text passes through as it is.
 namespace TextNormaliser {
 
-SpokenText Normalise(QStringView piece);
+// `user`: the user's list, whose Latin words are said as it gives them.
+SpokenText Normalise(QStringView piece, const UserReadings *user = nullptr);
 
 } // namespace TextNormaliser

@@ -5,7 +5,9 @@
 #include <QStringList>
 
 // The user's own pronunciation list: a UTF-8 text, one "词语=pin1 yin1" a line, anything after
-// '#' a comment. Its words take precedence over the reading table.
+// '#' a comment. Its words take precedence over the reading table. A Latin word or
+// abbreviation may be given pinyin too ("Tovik=tuo1 wei2 ke4", said by the Mandarin voice) or
+// English words ("SQL=sequel", said by the English voice).
 class UserReadings {
 public:
     // The list's name in the program directory.
@@ -19,9 +21,16 @@ public:
 
     // A word's syllables, one per character, or an empty list.
     QStringList Reading(QStringView word) const;
+    // How a Latin word of the list is said: pinyin syllables for the Mandarin voice, or words
+    // for the English voice; empty `said` for a word the list does not hold.
+    struct LatinReading {
+        QString said;
+        bool english = false;
+    };
+    LatinReading Latin(QStringView word) const { return latin_.value(word.toString()); }
     // Length in UTF-16 units of the longest word.
     int LongestWord() const { return longest_; }
-    bool IsEmpty() const { return words_.isEmpty(); }
+    bool IsEmpty() const { return words_.isEmpty() && latin_.isEmpty(); }
 
     struct MalformedLine {
         int number = 0;
@@ -30,7 +39,10 @@ public:
     const QList<MalformedLine> &Malformed() const { return malformed_; }
 
 private:
+    static LatinReading ParseLatinReading(QStringView written);
+
     QHash<QString, QStringList> words_;
+    QHash<QString, LatinReading> latin_;
     QList<MalformedLine> malformed_;
     int longest_ = 0;
 };

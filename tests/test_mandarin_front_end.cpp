@@ -120,6 +120,7 @@ private Q_SLOTS:
     void damagedTableNeverReadsOutsideIt();
     void userListLinesAreReadOrNamed();
     void userListOverridesTheTable();
+    void userListSaysLatinWords();
     void userListIsFollowedOnDiskDuringARun();
     void readingToolPrintsWhatTheEngineIsGiven();
     void exportOfAWordSoundsLikeItsPinyin();
@@ -555,6 +556,23 @@ void MandarinFrontEndTest::userListOverridesTheTable() {
     QCOMPARE(frontEnd.Pinyin(u"他长大成人了"), u"ta1 chang2da4cheng2ren2 le5"_qs);
     // Without the list the table's readings stand.
     QCOMPARE(FrontEnd().Pinyin(u"银行"), u"yin2hang2"_qs);
+}
+
+void MandarinFrontEndTest::userListSaysLatinWords() {
+    // A Latin word or abbreviation of the list: pinyin is said by the Mandarin voice, words
+    // by the English one; anything else is named as a bad line.
+    const auto list = ListOf("Tovik=tuo1 wei2 ke4\nSQL=sequel\nWi-Fi=wai4 fai4\nGDP=G D P 2\n");
+    QCOMPARE(list->Malformed().size(), 1);
+    QCOMPARE(list->Malformed().front().number, 4);
+    const MandarinFrontEnd frontEnd = FrontEnd(list);
+    QCOMPARE(frontEnd.Heard(u"用Tovik查SQL和Wi-Fi"),
+             u"yong4 tuo1 wei2 ke4 cha2 {sequel} he2 wai4 fai4"_qs);
+    const EngineText given = frontEnd.ForEngine(u"用Tovik查SQL"_qs);
+    QVERIFY2(given.text.contains(u" tuo1 wei2 ke4 ") &&
+                 given.text.contains(u"<voice name=\"en-us\">sequel</voice>"),
+             qPrintable(given.text));
+    // Without the list: an English word, and an acronym spelled.
+    QCOMPARE(FrontEnd().Heard(u"用Tovik查SQL"), u"yong4 {Tovik} cha2 {S} {Q} {L}"_qs);
 }
 
 void MandarinFrontEndTest::userListIsFollowedOnDiskDuringARun() {

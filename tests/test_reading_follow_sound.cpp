@@ -66,6 +66,7 @@ private Q_SLOTS:
     }
     void sentencesAreAnnouncedInOrderAndTheEndAfterTheLastSample();
     void positionsCountCharactersOfTheSpokenText();
+    void numbersDatesAndEnglishWordsAreMarkedWhole();
     void pauseSilencesAndResumeGoesOnWhereItStopped();
 };
 
@@ -121,6 +122,39 @@ void ReadingFollowSoundTest::positionsCountCharactersOfTheSpokenText() {
     const QList<std::pair<qsizetype, qsizetype>> expected = {{0, 6}, {6, 16}, {16, 19}};
     QCOMPARE(sentences, expected);
     QCOMPARE(text.sliced(6, 3), QStringLiteral("𠀀第"));
+}
+
+void ReadingFollowSoundTest::numbersDatesAndEnglishWordsAreMarkedWhole() {
+    // Said as many syllables, in Chinese or by the English voice, each of these stands inside
+    // one sentence the engine reports, never cut by a sentence's end.
+    std::unique_ptr<SpeechSynth> speech = SpeechSynth::Create();
+    QVERIFY(speech->Prepare());
+    speech->SelectVoice(QStringLiteral("普通话（男声）"));
+    QObject context;
+    QList<std::pair<qsizetype, qsizetype>> sentences;
+    bool ended = false;
+    speech->SetReadingEventHandler(&context, [&](const ReadingEvent &event) {
+        if (event.kind == ReadingEvent::Kind::Sentence)
+            sentences.append({event.start, event.end});
+        else
+            ended = true;
+    });
+    const QString text = QStringLiteral("圆周率约3.14。会议定在2026.12.14 14:30！我用Windows上网，"
+                                        "邮箱是support@example.com。比分3:2，气温-5℃");
+    speech->Speak(0, text);
+    QTRY_VERIFY_WITH_TIMEOUT(ended, 60000);
+    speech->SetReadingEventHandler(nullptr, {});
+    speech->Destroy();
+    QCOMPARE(sentences.size(), 4);
+    for (const QString &whole : {u"3.14"_qs, u"2026.12.14 14:30"_qs, u"Windows"_qs,
+                                 u"support@example.com"_qs, u"3:2"_qs, u"-5℃"_qs}) {
+        const qsizetype start = text.indexOf(whole);
+        const qsizetype end = start + whole.size();
+        const bool inOne = std::any_of(sentences.begin(), sentences.end(), [&](const auto &s) {
+            return s.first <= start && end <= s.second;
+        });
+        QVERIFY2(inOne, qPrintable(whole));
+    }
 }
 
 void ReadingFollowSoundTest::pauseSilencesAndResumeGoesOnWhereItStopped() {
