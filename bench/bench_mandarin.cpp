@@ -159,6 +159,9 @@ int main(int argc, char **argv) {
     allMet = ReportHeard(engine, frontEnd, "text as written",
                          data + QStringLiteral("mandarin_heard.txt"), 0.97) &&
              allMet;
+    allMet = ReportHeard(engine, frontEnd, "text as written, second set",
+                         data + QStringLiteral("mandarin_heard2.txt"), 0.97) &&
+             allMet;
     allMet = ReportHeard(engine, frontEnd, "text as written, held out",
                          data + QStringLiteral("mandarin_heard_heldout.txt"), 0.93) &&
              allMet;

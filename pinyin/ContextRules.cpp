@@ -53,7 +53,7 @@ constexpr FollowedBy BeforeWords[] = {
     {u'教', u"我你他她书孩", u"jiao1"},
     {u'看', u"孩门守家护管", u"kan1"},
     {u'冲', u"着", u"chong4"},
-    {u'待', u"在了着会一过", u"dai1"},
+    {u'待', u"在了着会一过两三四五六七八九十几半", u"dai1"},
     {u'当', u"真作成", u"dang4"},
     {u'藏', u"族羚文语区医", u"zang4"},
     {u'数', u"他她我你", u"shu3"},
@@ -191,8 +191,11 @@ QString ReadingOf(QStringView character, const Surroundings &around) {
     }
     if (character == u"当" && last && before.endsWith(u"的"))
         return QStringLiteral("dang4"); // 上了他的当: a trick
-    if (character == u"假" && last && EndsWithAnyOf(before, u"天周月个"))
-        return QStringLiteral("jia4"); // 请了两天假: leave
+    // 请了两天假, 请过假: leave.
+    if (character == u"假" && around.alone &&
+        ((last && EndsWithAnyOf(before, u"天周月个")) ||
+         (EndsWithAnyOf(before, u"过了") && EndsWithAnyOf(twoBefore, u"请休放销"))))
+        return QStringLiteral("jia4");
     if (character == u"难" && around.alone && EndsWithAnyOf(before, u"有遭逃避救") &&
         (last || after.startsWith(u"同")))
         return QStringLiteral("nan4"); // 朋友有难: trouble
@@ -209,7 +212,7 @@ QString ReadingOf(QStringView character, const Surroundings &around) {
         return QStringLiteral("cha1");
     // 走过, 读过书: the particle of having done, after a verb of one character.
     if (character == u"过" && around.alone && before.size() == 1 &&
-        !EndsWithAnyOf(before, u"不没要想难太好很刚才都也还就再又已曾经快别能会可") &&
+        !EndsWithAnyOf(before, u"不没要想难太好很刚才都也还就再又已曾经快别能会可错通超越穿跨度闯胜") &&
         !StartsWithAnyOf(after, u"来去年节日"))
         return QStringLiteral("guo5");
     if (character == u"行") {

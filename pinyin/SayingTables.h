@@ -26,8 +26,10 @@ struct Currency {
 std::span<const Currency> Currencies();
 
 // Words before a number that make it a string of digits said one by one, 1 as 幺
-// (电话, 房间, 航班, …), and those after it (303房间).
+// (电话, 房间, 航班, …), and those after it (303房间). Before a number of five digits or more,
+// the weaker ones too (打10086).
 std::span<const char16_t *const> DigitStringBefore();
+std::span<const char16_t *const> LongDigitStringBefore();
 std::span<const char16_t *const> DigitStringAfter();
 // Words before a four-digit number and 年 that make it a count of years, not a year
 // (历时1000年).
@@ -39,7 +41,7 @@ std::span<const char16_t *const> ScoreAfter();
 // Measure words: 2 before them is 两 (2个, 2本), except those that number (2号, 2月, 2楼).
 constexpr QStringView MeasureWords =
     u"个位名本次件只条张台辆家种天年岁斤块元角毛分秒周顿场把双对套份瓶杯碗口头匹棵朵片颗粒篇首"
-    u"部架座间所栋项批道组队群句页吨升米度遍趟倍样小点千万百亿克公里户位轮声步人";
+    u"部架座间所栋项批道组队群句页吨升米度遍趟倍样小点千万百亿克公里户位轮声步人晚夜";
 constexpr QStringView NumberingWords = u"号月日楼层级路班届期版章节回";
 
 // Symbols said between numbers (1+1=2 一加一等于二).

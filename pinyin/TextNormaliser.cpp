@@ -219,8 +219,10 @@ qsizetype Saying::SayAt(qsizetype at) {
     // A sign between numbers: 1+1=2, 3×4, 8÷2.
     const QStringView before = Before(at, 1);
     const QStringView after = After(at + 1, 1);
+    // x=-2: a sign between a letter and a negative number too.
+    const bool minusAfter = !after.isEmpty() && after.front() == u'-' && IsDigit(At(at + 2));
     const bool nextToNumber = (!before.isEmpty() && IsDigit(before.back())) ||
-                              (!after.isEmpty() && IsDigit(after.front()));
+                              (!after.isEmpty() && IsDigit(after.front())) || minusAfter;
     for (const SayingTables::Operator &sign : SayingTables::Operators()) {
         if (c == sign.written && nextToNumber) {
             Say(Kind::Said, at, QStringView(sign.said), at + 1);
@@ -355,13 +357,18 @@ qsizetype Saying::SayDigitString(qsizetype from, qsizetype at) {
     const qsizetype end = DigitsEnd(at);
     const qsizetype length = end - at;
     const QChar next = At(end);
-    // A year: 1998年 一九九八年, unless the years are counted (历时1000年).
-    if (length == 4 && next == u'年' &&
-        !EndsWithAny(Before(at, 3), SayingTables::YearCountBefore())) {
+    // A year: 1998年 一九九八年, unless the years are counted (历时1000年); 公元前221年.
+    const bool era = Before(at, 3).endsWith(u"公元") || Before(at, 3).endsWith(u"公元前");
+    if (((length == 4 && !EndsWithAny(Before(at, 3), SayingTables::YearCountBefore())) ||
+         (era && length >= 2 && length <= 4)) &&
+        next == u'年') {
         Say(Kind::Named, from, ChineseNumbers::DigitByDigit(Slice(at, end)), end);
         return end;
     }
-    const bool named = EndsWithAny(Before(at), SayingTables::DigitStringBefore());
+    // Before() leaves out the 是 of 号码是, so the weak words are looked up in the text itself.
+    const bool named = EndsWithAny(Before(at), SayingTables::DigitStringBefore()) ||
+                       (length >= 5 && EndsWithAny(Slice(std::max<qsizetype>(0, at - 1), at),
+                                                   SayingTables::LongDigitStringBefore()));
     const bool mobile = length == 11 && text_[at] == u'1';
     const bool numbered = StartsWithAny(After(end), SayingTables::DigitStringAfter());
     const bool code = length >= 3 && text_[at] == u'0' && next != u'.';
@@ -481,7 +488,8 @@ qsizetype Saying::SayLatin(qsizetype at) {
 
     qsizetype end = LatinEnd(at);
     // Pinyin with its tone (yin2 hang2) is the Mandarin voice's own.
-    if (IsDigit(At(end)) && !IsDigit(At(end + 1)) &&
+    const bool lowerCase = std::none_of(text_.begin() + at, text_.begin() + end, IsUpper);
+    if (lowerCase && IsDigit(At(end)) && !IsDigit(At(end + 1)) &&
         Syllable::PinyinAt(Slice(at, end + 1)) == end + 1 - at)
         return end + 1;
     // A code: CA1234, G1234 (letters spelled, digits one by one).
@@ -513,8 +521,9 @@ qsizetype Saying::SayLatin(qsizetype at) {
             return end;
         }
     }
-    const bool capitals =
-        (word.size() >= 2 && std::all_of(word.begin(), word.end(), IsUpper)) || word == u"app";
+    // A letter standing alone is its name (x=-2, A股); capitals are spelled, as is app.
+    const bool capitals = (word.size() >= 2 && std::all_of(word.begin(), word.end(), IsUpper)) ||
+                          word == u"app" || word.size() == 1;
     bool spoken = false;
     for (const char16_t *known : SayingTables::CapitalWords())
         spoken = spoken || word.compare(QStringView(known), Qt::CaseInsensitive) == 0;

@@ -63,8 +63,10 @@ void Apply(QStringView text, std::vector<WordReading> &run,
             continue; // neutral in the word itself: 对不起, 差不多
         const QChar before = character(i - 1);
         const QChar after = character(i + 1);
-        // 看一看, 是不是, 好不好.
-        if (!before.isNull() && before == after && before != u'一') {
+        // 看一看, 是不是, 好不好, 愣了一愣.
+        const bool doubled = !before.isNull() && before != u'一' &&
+                             (before == after || (before == u'了' && character(i - 2) == after));
+        if (doubled) {
             SetTone(syllable, 5);
             continue;
         }
@@ -80,7 +82,8 @@ void Apply(QStringView text, std::vector<WordReading> &run,
         // 一百, 一万 count, whatever stands before them (比一百零二).
         const bool counting = QStringView(u"百千万亿").contains(after) && !numeralBefore;
         const bool number =
-            numeralBefore || before == u'第' || before == u'之' ||
+            numeralBefore || before == u'第' || before == u'点' ||
+            (before == u'之' && !counting) ||
             (Arithmetic.contains(before) && sounds[size_t(i - 1)].alone && !counting) ||
             Numerals.contains(after) || Numbering.contains(after) || Arithmetic.contains(after) ||
             (after == u'点' && Numerals.contains(character(i + 2))) ||

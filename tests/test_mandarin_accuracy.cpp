@@ -77,6 +77,7 @@ void MandarinAccuracy::sentencesAreHeardAsWrittenEndToEnd_data() {
     // The share of whole sentences heard right that a change must not fall below.
     QTest::addColumn<double>("floor");
     QTest::newRow("worked on") << QStringLiteral("mandarin_heard.txt") << 0.97;
+    QTest::newRow("worked on, second") << QStringLiteral("mandarin_heard2.txt") << 0.97;
     QTest::newRow("held out") << QStringLiteral("mandarin_heard_heldout.txt") << 0.93;
 }
 

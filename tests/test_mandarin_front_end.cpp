@@ -285,6 +285,16 @@ void MandarinFrontEndTest::textIsSaidAsPeopleSayIt_data() {
         {"一 counting after 唯一", u"唯一一个", "wei2 yi1 yi2 ge4"},
         {"一 inside a number", u"十一个", "shi2 yi1 ge4"},
         {"一 before hundreds", u"一百", "yi4 bai3"},
+        {"一 between a doubled verb and 了", u"愣了一愣", "leng4 le5 yi5 leng4"},
+        {"all of it", u"100%", "bai3 fen1 zhi1 yi4 bai3"},
+        {"one in the decimals", u"4.1%", "bai3 fen1 zhi1 si4 dian3 yi1"},
+        {"a year of the era", u"公元前221年", "gong1 yuan2 qian2 er4 er4 yi1 nian2"},
+        {"a service number", u"打10086", "da3 yao1 ling2 ling2 ba1 liu4"},
+        {"a count after 打", u"打100分", "da3 yi4 bai3 fen1"},
+        {"after a code word", u"取件码6218", "qu3 jian4 ma3 liu4 er4 yao1 ba1"},
+        {"two nights", u"3天2晚", "san1 tian1 liang3 wan3"},
+        {"a letter equals a negative number", u"x=-2", "{X} deng3 yu2 fu4 er4"},
+        {"a letter and a digit", u"A4纸", "{A} si4 zhi3"},
     };
     for (const auto &row : rows)
         QTest::newRow(row.name) << QString::fromUtf16(row.text) << QString::fromLatin1(row.heard);
@@ -442,6 +452,9 @@ void MandarinFrontEndTest::sentenceSettlesTheReading_data() {
         {"读过, having done", u"这本书我读过。", u"过", "guo5"},
         {"过来, over", u"你快过来。", u"过", "guo4"},
         {"调一下", u"记得调一下手表。", u"调", "tiao2"},
+        {"待 before a count", u"这次要待两周。", u"待", "dai1"},
+        {"请过假", u"他从没请过假。", u"假", "jia4"},
+        {"错过, pass", u"末班车别错过了。", u"过", "guo4"},
         {"谁", u"这是谁的书？", u"谁", "shei2"},
     };
     for (const auto &row : rows)
