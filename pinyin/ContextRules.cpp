@@ -212,7 +212,8 @@ QString ReadingOf(QStringView character, const Surroundings &around) {
         return QStringLiteral("cha1");
     // 走过, 读过书: the particle of having done, after a verb of one character.
     if (character == u"过" && around.alone && before.size() == 1 &&
-        !EndsWithAnyOf(before, u"不没要想难太好很刚才都也还就再又已曾经快别能会可错通超越穿跨度闯胜") &&
+        !EndsWithAnyOf(before,
+                       u"不没要想难太好很刚才都也还就再又已曾经快别能会可错通超越穿跨度闯胜") &&
         !StartsWithAnyOf(after, u"来去年节日"))
         return QStringLiteral("guo5");
     if (character == u"行") {

@@ -61,7 +61,7 @@ constexpr Currency CurrencyRows[] = {
 constexpr const char16_t *DigitStringBeforeRows[] = {
     u"电话", u"手机", u"号码", u"编号", u"房间", u"航班", u"车次", u"尾号", u"验证码", u"单号",
     u"账号", u"学号", u"工号", u"邮编", u"密码", u"座机", u"分机", u"热线", u"拨打",   u"致电",
-    u"QQ",   u"卡号", u"房号", u"证号", u"微信", u"呼叫", u"来电", u"单元", u"码", u"拨",
+    u"QQ",   u"卡号", u"房号", u"证号", u"微信", u"呼叫", u"来电", u"单元", u"码",     u"拨",
 };
 constexpr const char16_t *LongDigitStringBeforeRows[] = {u"打", u"号", u"是"};
 constexpr const char16_t *DigitStringAfterRows[] = {u"房间", u"室", u"号房", u"次列车", u"航班"};

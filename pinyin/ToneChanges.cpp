@@ -82,8 +82,7 @@ void Apply(QStringView text, std::vector<WordReading> &run,
         // 一百, 一万 count, whatever stands before them (比一百零二).
         const bool counting = QStringView(u"百千万亿").contains(after) && !numeralBefore;
         const bool number =
-            numeralBefore || before == u'第' || before == u'点' ||
-            (before == u'之' && !counting) ||
+            numeralBefore || before == u'第' || before == u'点' || (before == u'之' && !counting) ||
             (Arithmetic.contains(before) && sounds[size_t(i - 1)].alone && !counting) ||
             Numerals.contains(after) || Numbering.contains(after) || Arithmetic.contains(after) ||
             (after == u'点' && Numerals.contains(character(i + 2))) ||

@@ -55,6 +55,30 @@ QList<int> SentenceStarts(const QString &text) {
     return starts;
 }
 
+// The sentences the real engine reports while it reads `text` to its end, straight from the
+// engine (no window), with `voice` where one is named.
+QList<std::pair<qsizetype, qsizetype>> ReportedSentences(const QString &text,
+                                                         const QString &voice = {}) {
+    std::unique_ptr<SpeechSynth> speech = SpeechSynth::Create();
+    speech->Prepare();
+    if (!voice.isEmpty())
+        speech->SelectVoice(voice);
+    QObject context;
+    QList<std::pair<qsizetype, qsizetype>> sentences;
+    bool ended = false;
+    speech->SetReadingEventHandler(&context, [&](const ReadingEvent &event) {
+        if (event.kind == ReadingEvent::Kind::Sentence)
+            sentences.append({event.start, event.end});
+        else
+            ended = true;
+    });
+    speech->Speak(0, text);
+    const bool finished = QTest::qWaitFor([&] { return ended; }, 60000);
+    speech->SetReadingEventHandler(nullptr, {});
+    speech->Destroy();
+    return finished ? sentences : QList<std::pair<qsizetype, qsizetype>>{};
+}
+
 } // namespace
 
 class ReadingFollowSoundTest : public QObject {
@@ -103,22 +127,8 @@ void ReadingFollowSoundTest::sentencesAreAnnouncedInOrderAndTheEndAfterTheLastSa
 void ReadingFollowSoundTest::positionsCountCharactersOfTheSpokenText() {
     // Straight to the engine: line breaks as CR LF and a character outside the BMP before
     // the second sentence, which eSpeak NG counts as one character and the text as two units.
-    std::unique_ptr<SpeechSynth> speech = SpeechSynth::Create();
-    speech->Prepare();
-    QObject context;
-    QList<std::pair<qsizetype, qsizetype>> sentences;
-    bool ended = false;
-    speech->SetReadingEventHandler(&context, [&](const ReadingEvent &event) {
-        if (event.kind == ReadingEvent::Kind::Sentence)
-            sentences.append({event.start, event.end});
-        else
-            ended = true;
-    });
     const QString text = QStringLiteral("第一句。\r\n𠀀第二句！\r\n\r\n第三句");
-    speech->Speak(0, text);
-    QTRY_VERIFY_WITH_TIMEOUT(ended, 60000);
-    speech->SetReadingEventHandler(nullptr, {});
-    speech->Destroy();
+    const QList<std::pair<qsizetype, qsizetype>> sentences = ReportedSentences(text);
     const QList<std::pair<qsizetype, qsizetype>> expected = {{0, 6}, {6, 16}, {16, 19}};
     QCOMPARE(sentences, expected);
     QCOMPARE(text.sliced(6, 3), QStringLiteral("𠀀第"));
@@ -127,24 +137,10 @@ void ReadingFollowSoundTest::positionsCountCharactersOfTheSpokenText() {
 void ReadingFollowSoundTest::numbersDatesAndEnglishWordsAreMarkedWhole() {
     // Said as many syllables, in Chinese or by the English voice, each of these stands inside
     // one sentence the engine reports, never cut by a sentence's end.
-    std::unique_ptr<SpeechSynth> speech = SpeechSynth::Create();
-    QVERIFY(speech->Prepare());
-    speech->SelectVoice(QStringLiteral("普通话（男声）"));
-    QObject context;
-    QList<std::pair<qsizetype, qsizetype>> sentences;
-    bool ended = false;
-    speech->SetReadingEventHandler(&context, [&](const ReadingEvent &event) {
-        if (event.kind == ReadingEvent::Kind::Sentence)
-            sentences.append({event.start, event.end});
-        else
-            ended = true;
-    });
     const QString text = QStringLiteral("圆周率约3.14。会议定在2026.12.14 14:30！我用Windows上网，"
                                         "邮箱是support@example.com。比分3:2，气温-5℃");
-    speech->Speak(0, text);
-    QTRY_VERIFY_WITH_TIMEOUT(ended, 60000);
-    speech->SetReadingEventHandler(nullptr, {});
-    speech->Destroy();
+    const QList<std::pair<qsizetype, qsizetype>> sentences =
+        ReportedSentences(text, QStringLiteral("普通话（男声）"));
     QCOMPARE(sentences.size(), 4);
     for (const QString &whole : {u"3.14"_qs, u"2026.12.14 14:30"_qs, u"Windows"_qs,
                                  u"support@example.com"_qs, u"3:2"_qs, u"-5℃"_qs}) {
