@@ -125,14 +125,16 @@ QString ReadingOf(QStringView character, const Surroundings &around) {
         // 为80%, 为-5℃: is.
         if (EndsWithAnyOf(before,
                           u"认以成作称视选变化转分改评被行难极较最更尤颇广誉整划列译名存") ||
-            StartsWithAnyOf(after, u"零一二两三四五六七八九十百千负") ||
+            StartsWithAnyOf(after, u"零一二两三四五六七八九十百千负每") ||
             EndsWithAnyOf(twoBefore, u"称选评视推奉拜任以") || after == u"人")
             return QStringLiteral("wei2");
         return QStringLiteral("wei4");
     }
     if (character == u"长") {
         // 越长越多: grows.
+        // 比上月长了: grew.
         if (StartsWithAnyOf(after, u"大高胖得出满成辈") ||
+            (around.alone && after == u"了" && EndsWithAnyOf(before, u"月年周天又也都")) ||
             (before.endsWith(u"越") && after.startsWith(u"越")))
             return QStringLiteral("zhang3");
         return QStringLiteral("chang2");
@@ -213,7 +215,7 @@ QString ReadingOf(QStringView character, const Surroundings &around) {
     // 走过, 读过书: the particle of having done, after a verb of one character.
     if (character == u"过" && around.alone && before.size() == 1 &&
         !EndsWithAnyOf(before,
-                       u"不没要想难太好很刚才都也还就再又已曾经快别能会可错通超越穿跨度闯胜") &&
+                       u"不没要想难太好很刚才都也还就再又已曾经快别能会可错通超越穿跨度闯胜睡") &&
         !StartsWithAnyOf(after, u"来去年节日"))
         return QStringLiteral("guo5");
     if (character == u"行") {

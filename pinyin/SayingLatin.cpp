@@ -60,7 +60,7 @@ qsizetype Saying::SayLatin(qsizetype at) {
     }
     // A letter standing alone is its name (x=-2, A股); capitals are spelled, as is app.
     const bool capitals = (word.size() >= 2 && std::all_of(word.begin(), word.end(), IsUpper)) ||
-                          word == u"app" || word.size() == 1;
+                          word.compare(u"app", Qt::CaseInsensitive) == 0 || word.size() == 1;
     bool spoken = false;
     for (const char16_t *known : SayingTables::CapitalWords())
         spoken = spoken || word.compare(QStringView(known), Qt::CaseInsensitive) == 0;

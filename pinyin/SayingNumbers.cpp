@@ -92,7 +92,7 @@ qsizetype Saying::SayDate(qsizetype at) {
 qsizetype Saying::SayClock(qsizetype from, qsizetype at) {
     // 14:30, 14:30:05; 3:2 after 比分 or before 获胜 is a score.
     static const QRegularExpression clock(
-        QStringLiteral("(\\d{1,3}):(\\d{1,3})(?::(\\d{2}))?(?![\\d:])"));
+        QStringLiteral("(\\d{1,6}):(\\d{1,6})(?::(\\d{2}))?(?![\\d:])"));
     const auto match = clock.match(text_, at, QRegularExpression::NormalMatch,
                                    QRegularExpression::AnchorAtOffsetMatchOption);
     if (!match.hasMatch())
@@ -128,7 +128,9 @@ qsizetype Saying::SayDigitString(qsizetype from, qsizetype at) {
     const qsizetype length = end - at;
     const QChar next = At(end);
     // A year: 1998年 一九九八年, unless the years are counted (历时1000年); 公元前221年.
-    const bool era = Before(at, 3).endsWith(u"公元") || Before(at, 3).endsWith(u"公元前");
+    // 90年代: a decade.
+    const bool era = Before(at, 3).endsWith(u"公元") || Before(at, 3).endsWith(u"公元前") ||
+                     (length == 2 && QStringView(text_).sliced(end).startsWith(u"年代"));
     if (((length == 4 && !EndsWithAny(Before(at, 3), SayingTables::YearCountBefore())) ||
          (era && length >= 2 && length <= 4)) &&
         next == u'年') {

@@ -59,16 +59,18 @@ constexpr Currency CurrencyRows[] = {
 };
 
 constexpr const char16_t *DigitStringBeforeRows[] = {
-    u"电话", u"手机", u"号码", u"编号", u"房间", u"航班", u"车次", u"尾号", u"验证码", u"单号",
-    u"账号", u"学号", u"工号", u"邮编", u"密码", u"座机", u"分机", u"热线", u"拨打",   u"致电",
-    u"QQ",   u"卡号", u"房号", u"证号", u"微信", u"呼叫", u"来电", u"单元", u"码",     u"拨",
+    u"电话",   u"手机", u"号码", u"编号", u"房间", u"航班", u"车次",   u"尾号",
+    u"验证码", u"单号", u"账号", u"学号", u"工号", u"邮编", u"密码",   u"座机",
+    u"分机",   u"热线", u"拨打", u"致电", u"QQ",   u"卡号", u"房号",   u"证号",
+    u"微信",   u"呼叫", u"来电", u"单元", u"码",   u"拨",   u"手机号", u"电话号",
 };
 constexpr const char16_t *LongDigitStringBeforeRows[] = {u"打", u"号", u"是"};
 constexpr const char16_t *DigitStringAfterRows[] = {u"房间", u"室", u"号房", u"次列车", u"航班"};
 constexpr const char16_t *YearCountBeforeRows[] = {u"历时", u"长达", u"经过", u"过了", u"约",
                                                    u"近",   u"已有", u"持续", u"多达", u"了"};
-constexpr const char16_t *ScoreBeforeRows[] = {u"比分", u"比例", u"比数", u"以",   u"战成",
-                                               u"打成", u"比",   u"成绩", u"赔率", u"战平"};
+constexpr const char16_t *ScoreBeforeRows[] = {u"比分", u"比例尺", u"比例", u"比数",
+                                               u"以",   u"战成",   u"打成", u"比",
+                                               u"成绩", u"赔率",   u"战平"};
 constexpr const char16_t *ScoreAfterRows[] = {u"获胜", u"取胜",   u"战胜",  u"击败", u"胜",
                                               u"负",   u"落败",   u"告负",  u"赢",   u"输",
                                               u"战平", u"的比分", u"的比例"};

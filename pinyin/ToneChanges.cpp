@@ -1,5 +1,7 @@
 #include "pinyin/ToneChanges.h"
 
+#include "pinyin/SayingTables.h"
+
 namespace ToneChanges {
 
 namespace {
@@ -64,7 +66,8 @@ void Apply(QStringView text, std::vector<WordReading> &run,
         const QChar before = character(i - 1);
         const QChar after = character(i + 1);
         // 看一看, 是不是, 好不好, 愣了一愣.
-        const bool doubled = !before.isNull() && before != u'一' &&
+        // But 一步一步: a count, again.
+        const bool doubled = !before.isNull() && before != u'一' && character(i - 2) != u'一' &&
                              (before == after || (before == u'了' && character(i - 2) == after));
         if (doubled) {
             SetTone(syllable, 5);
@@ -81,8 +84,15 @@ void Apply(QStringView text, std::vector<WordReading> &run,
             Numerals.contains(before) && !(before == u'一' && sounds[size_t(i - 1)].lastOfWord);
         // 一百, 一万 count, whatever stands before them (比一百零二).
         const bool counting = QStringView(u"百千万亿").contains(after) && !numeralBefore;
+        // 周一, 星期一: Monday, where no measure word follows (每周一次 counts).
+        const bool weekday = QStringView(u"周期拜").contains(before) && !after.isNull() &&
+                             !SayingTables::MeasureWords.contains(after);
+        // 凌晨一点: one o'clock.
+        const bool clock = after == u'点' && QStringView(u"晨午上晚夜到至").contains(before);
         const bool number =
-            numeralBefore || before == u'第' || before == u'点' || (before == u'之' && !counting) ||
+            numeralBefore || weekday || clock || before == u'点' ||
+            ((before == u'第' || before == u'之') && !counting) ||
+            (after == u'到' && Numerals.contains(character(i + 2))) ||
             (Arithmetic.contains(before) && sounds[size_t(i - 1)].alone && !counting) ||
             Numerals.contains(after) || Numbering.contains(after) || Arithmetic.contains(after) ||
             (after == u'点' && Numerals.contains(character(i + 2))) ||

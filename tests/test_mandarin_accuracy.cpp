@@ -78,6 +78,7 @@ void MandarinAccuracy::sentencesAreHeardAsWrittenEndToEnd_data() {
     QTest::addColumn<double>("floor");
     QTest::newRow("worked on") << QStringLiteral("mandarin_heard.txt") << 0.97;
     QTest::newRow("worked on, second") << QStringLiteral("mandarin_heard2.txt") << 0.97;
+    QTest::newRow("worked on, third") << QStringLiteral("mandarin_heard3.txt") << 0.95;
     QTest::newRow("held out") << QStringLiteral("mandarin_heard_heldout.txt") << 0.93;
 }
 

@@ -295,6 +295,18 @@ void MandarinFrontEndTest::textIsSaidAsPeopleSayIt_data() {
         {"two nights", u"3天2晚", "san1 tian1 liang3 wan3"},
         {"a letter equals a negative number", u"x=-2", "{X} deng3 yu2 fu4 er4"},
         {"a letter and a digit", u"A4纸", "{A} si4 zhi3"},
+        {"step by step", u"一步一步", "yi2 bu4 yi2 bu4"},
+        {"motionless", u"一动不动", "yi2 dong4 bu2 dong4"},
+        {"Monday", u"下周一再说", "xia4 zhou1 yi1 zai4 shuo1"},
+        {"once a week", u"每周一次", "mei3 zhou1 yi2 ci4"},
+        {"one o'clock", u"凌晨一点", "ling2 chen2 yi1 dian3"},
+        {"a little", u"快一点", "kuai4 yi4 dian3"},
+        {"page 112", u"第112页", "di4 yi4 bai3 yi1 shi2 er4 ye4"},
+        {"months from one to ten", u"1-10月", "yi1 dao4 shi2 yue4"},
+        {"a scale", u"比例尺1:50000", "bi3 li4 chi3 yi1 bi3 wu3 wan4"},
+        {"a decade", u"90年代", "jiu3 ling2 nian2 dai4"},
+        {"a number in groups", u"手机号是186 0021 7753",
+         "shou3 ji1 hao4 shi4 yao1 ba1 liu4 ling2 ling2 er4 yao1 qi1 qi1 wu3 san1"},
     };
     for (const auto &row : rows)
         QTest::newRow(row.name) << QString::fromUtf16(row.text) << QString::fromLatin1(row.heard);
@@ -455,6 +467,7 @@ void MandarinFrontEndTest::sentenceSettlesTheReading_data() {
         {"待 before a count", u"这次要待两周。", u"待", "dai1"},
         {"请过假", u"他从没请过假。", u"假", "jia4"},
         {"错过, pass", u"末班车别错过了。", u"过", "guo4"},
+        {"长了, grew", u"她比上月长了一公斤。", u"长", "zhang3"},
         {"谁", u"这是谁的书？", u"谁", "shei2"},
     };
     for (const auto &row : rows)
