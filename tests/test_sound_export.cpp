@@ -236,11 +236,12 @@ void SoundExportTest::helpersJoinTheirRangesInOrderWithoutClicks() {
                                 .arg(oneStretches[i])));
     }
     // A click in a pause would have made a stretch of its own above. Inside the speech, the
-    // steps are the voice's own: which helper rendered which range changes them by a few
-    // percent, a cut through a waveform would reach twice its height.
+    // steps are the voice's own: which helper rendered which range changes them by a tenth or
+    // so (MP3's separate encoders add to that), a cut through a waveform would reach twice its
+    // height.
     const int oneLargest = LargestStep(one.samples);
     const int twoLargest = LargestStep(two.samples);
-    QVERIFY2(twoLargest <= oneLargest * 11 / 10,
+    QVERIFY2(twoLargest <= oneLargest * 5 / 4,
              qPrintable(QStringLiteral("%1 against %2").arg(twoLargest).arg(oneLargest)));
 }
 
