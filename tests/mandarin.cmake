@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The test programs find the reading table beside them, as the program and tovik-reading do.
 add_custom_target(test-reading-table ALL
     COMMAND ${CMAKE_COMMAND} -E create_symlink ${CMAKE_BINARY_DIR}/mandarin-readings.bin

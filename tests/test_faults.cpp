@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Faults and bad input on the real main window: no sound output at all, a sound server
 // that goes away during a reading, a program folder that cannot be written, settings and
 // backup files that are read-only, truncated, binary garbage or 100 MB large, and imports

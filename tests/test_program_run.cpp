@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the program tells the outside about itself: its name, maker and version to Qt and the
 // desktop, the same in the metainfo file a software centre reads, one licence wherever it is
 // named, and the start-up line a check on a new machine waits for (silent unless asked for).

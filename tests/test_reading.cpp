@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading aloud, stopping, the speed slider, the status line and the WAV export on the
 // real main window, with the engine behind its interface.
 #include "app/MainWindow.h"

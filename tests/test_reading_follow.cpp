@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Following a reading on the real main window, with the engine behind its interface: the
 // mark on the sentence being heard, its end, pause and resume, reading from the cursor or the
 // selection, and the keys.

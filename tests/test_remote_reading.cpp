@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading from anywhere: the running program on a private session bus, driven by its
 // command-line forms and its D-Bus methods, heard at the private sound server, with the
 // selection and the clipboard set by this test on the same X server.
