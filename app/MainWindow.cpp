@@ -9,6 +9,7 @@
 #include "platform/Facilities.h"
 #include "platform/Fonts.h"
 #include "platform/ProductInfo.h"
+#include "platform/ProgramVersion.h"
 #include "platform/WindowFrame.h"
 #include "settings/ReadingVolume.h"
 #include "settings/SettingsWindow.h"
@@ -46,8 +47,9 @@ static void InitResources() {
 
 namespace {
 
-const QString WelcomeText = QStringLiteral("欢迎使用Tovik朗读助手！\n\n您使用的当前版本为 V1.2\n\n"
-                                           "请您点击 设置 查看是否有最新版本。\n\n谢谢您的使用！");
+const QString WelcomeText =
+    QStringLiteral("欢迎使用Tovik朗读助手！\n\n您使用的当前版本为 " TOVIK_SHOWN_VERSION "\n\n"
+                   "请您点击 设置 查看是否有最新版本。\n\n谢谢您的使用！");
 
 void SetTextColours(QWidget *control, const QColor &text, const QColor &base) {
     QPalette palette = control->palette();

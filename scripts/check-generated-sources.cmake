@@ -15,7 +15,7 @@ execute_process(COMMAND "${CMAKE_COMMAND}" --build "${SCRATCH}" --target generat
 if(NOT result EQUAL 0)
     message(FATAL_ERROR "building generated-sources with Unix Makefiles failed (${result}):\n${said}")
 endif()
-foreach(generated generated/settings/SkinResources.cpp generated/app/ProgramVersion.h)
+foreach(generated generated/settings/SkinResources.cpp generated/platform/ProgramVersion.h)
     if(NOT EXISTS "${SCRATCH}/${generated}")
         message(FATAL_ERROR "the Makefiles build did not write ${generated}")
     endif()

@@ -6,6 +6,7 @@
 #include "app/ProgramIdentity.h"
 #include "app/ProgramRun.h"
 #include "app/RemoteCommand.h"
+#include "platform/ProgramVersion.h"
 #include "support/TempProgramDir.h"
 
 #include <QApplication>
@@ -134,6 +135,10 @@ private Q_SLOTS:
 void ProgramRunTest::identityIsTheProductsAndTheProjectVersion() {
     SetProgramIdentity();
     QCOMPARE(QCoreApplication::applicationVersion(), QStringLiteral("1.2.0.3"));
+    // What the windows and the exported texts show comes from the same version.
+    const QStringList numbers = QCoreApplication::applicationVersion().split(u'.');
+    QCOMPARE(QStringLiteral(TOVIK_SHOWN_VERSION),
+             QStringLiteral("V%1.%2").arg(numbers.value(0), numbers.value(1)));
     QCOMPARE(QCoreApplication::organizationName(), QStringLiteral("Tovik"));
     QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("tovik"));
     QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("tovik"));
