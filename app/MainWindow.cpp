@@ -181,7 +181,7 @@ void MainWindow::DeclareControls() {
     c.声音 = {
         FileDialogUnit::Kind::Save, QStringLiteral("请选择 Quenra朗读声音文件 保存目录："),
         QStringLiteral("Quenra朗读声音文件|*.wav|MP3 声音文件|*.mp3|Ogg Vorbis 声音文件|*.ogg|"
-                       "FLAC 无损 声音文件|*.flac"),
+                       "FLAC 无损声音文件|*.flac"),
         QStringLiteral(".wav|.mp3|.ogg|.flac"), QString()};
 
     const QWidget *tabOrder[] = {c.文本,  c.助手,  c.按钮1, c.朗读,  c.停止,  c.暂停,
