@@ -25,14 +25,17 @@ const QString Service = QStringLiteral("org.example.tovik");
 const QString Text = QStringLiteral("今天天气很好，我们一起去公园散步，看看湖边的柳树和盛开的花。");
 
 // A program folder of its own for each copy of the program: the program, its reading
-// table, and nothing else, as a new user has it.
+// table and render helper, and nothing else, as a new user has it.
 class ProgramCopy {
 public:
     ProgramCopy() {
         const QString built = QStringLiteral(TOVIK_PROGRAM);
+        const QDir builtFolder = QFileInfo(built).dir();
         ok = QFile::copy(built, folder.filePath(QStringLiteral("tovik"))) &&
-             QFile::link(QFileInfo(built).dir().filePath(QStringLiteral("mandarin-readings.bin")),
+             QFile::link(builtFolder.filePath(QStringLiteral("mandarin-readings.bin")),
                          folder.filePath(QStringLiteral("mandarin-readings.bin"))) &&
+             QFile::link(builtFolder.filePath(QStringLiteral("tovik-render")),
+                         folder.filePath(QStringLiteral("tovik-render"))) &&
              QDir(folder.path()).mkdir(QStringLiteral("encounter"));
     }
     QString program() const { return folder.filePath(QStringLiteral("tovik")); }
