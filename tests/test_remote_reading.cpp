@@ -12,6 +12,7 @@
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QProcess>
@@ -52,6 +53,7 @@ private Q_SLOTS:
     void cleanup();
     void commandsReachTheRunningProgram();
     void theSelectionOfAnotherProgramIsRead();
+    void aTextIsReadAloneWithoutTheOpeningAndClosingSentences();
     void aReadRequestStartsTheProgramWhenNoneRuns();
     void pauseAndStopStartNothing();
     void nothingToReadSaysSo();
@@ -187,6 +189,25 @@ void RemoteReadingTest::theSelectionOfAnotherProgramIsRead() {
     QGuiApplication::clipboard()->setText(Text, QClipboard::Selection);
     QCOMPARE(command(copy, QStringLiteral("--read-selection")), 0);
     QTRY_COMPARE_WITH_TIMEOUT(state(), QStringLiteral("reading"), 10000);
+}
+
+void RemoteReadingTest::aTextIsReadAloneWithoutTheOpeningAndClosingSentences() {
+    ProgramCopy copy;
+    QVERIFY(copy.ok);
+    start(copy);
+    QVERIFY(waitForService());
+    QDBusMessage call = QDBusMessage::createMethodCall(Service, QStringLiteral("/"), Service,
+                                                       QStringLiteral("ReadText"));
+    // About a second and a half of speech; the opening and closing sentences would add some
+    // nine seconds more.
+    call << QStringLiteral("你好，世界。");
+    QElapsedTimer clock;
+    clock.start();
+    QCOMPARE(QDBusConnection::sessionBus().call(call, QDBus::Block, 5000).type(),
+             QDBusMessage::ReplyMessage);
+    QTRY_COMPARE_WITH_TIMEOUT(state(), QStringLiteral("reading"), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(state(), QStringLiteral("idle"), 30000);
+    QVERIFY2(clock.elapsed() < 6000, qPrintable(QString::number(clock.elapsed())));
 }
 
 void RemoteReadingTest::aReadRequestStartsTheProgramWhenNoneRuns() {
