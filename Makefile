@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # make run    install what is missing, build, start the program
 # make test   install what is missing (test tools too), build, run every test
 # make bench  build and run the benchmarks

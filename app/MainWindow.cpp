@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/MainWindow.h"
 
 #include "app/TrayIcon.h"
@@ -8,6 +9,7 @@
 #include "platform/Facilities.h"
 #include "platform/Fonts.h"
 #include "platform/ProductInfo.h"
+#include "platform/ProgramVersion.h"
 #include "platform/WindowFrame.h"
 #include "settings/ReadingVolume.h"
 #include "settings/SettingsWindow.h"
@@ -45,8 +47,9 @@ static void InitResources() {
 
 namespace {
 
-const QString WelcomeText = QStringLiteral("欢迎使用Tovik朗读助手！\n\n您使用的当前版本为 V1.2\n\n"
-                                           "请您点击 设置 查看是否有最新版本。\n\n谢谢您的使用！");
+const QString WelcomeText =
+    QStringLiteral("欢迎使用Tovik朗读助手！\n\n您使用的当前版本为 " TOVIK_SHOWN_VERSION "\n\n"
+                   "请您点击 设置 查看是否有最新版本。\n\n谢谢您的使用！");
 
 void SetTextColours(QWidget *control, const QColor &text, const QColor &base) {
     QPalette palette = control->palette();
@@ -178,7 +181,7 @@ void MainWindow::DeclareControls() {
     c.声音 = {
         FileDialogUnit::Kind::Save, QStringLiteral("请选择 Quenra朗读声音文件 保存目录："),
         QStringLiteral("Quenra朗读声音文件|*.wav|MP3 声音文件|*.mp3|Ogg Vorbis 声音文件|*.ogg|"
-                       "FLAC 无损 声音文件|*.flac"),
+                       "FLAC 无损声音文件|*.flac"),
         QStringLiteral(".wav|.mp3|.ogg|.flac"), QString()};
 
     const QWidget *tabOrder[] = {c.文本,  c.助手,  c.按钮1, c.朗读,  c.停止,  c.暂停,

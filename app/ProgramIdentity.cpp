@@ -1,7 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/ProgramIdentity.h"
 
-#include "app/ProgramVersion.h"
 #include "platform/ProductInfo.h"
+#include "platform/ProgramVersion.h"
 
 #include <QGuiApplication>
 

@@ -1,7 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/ProgramRun.h"
 
 #include "app/GlobalState.h"
 #include "app/MainWindow.h"
+#include "app/ProgramFolder.h"
 #include "app/ReadingService.h"
 #include "platform/AfterFirstFrame.h"
 #include "platform/Facilities.h"
@@ -10,6 +12,7 @@
 
 #include <QApplication>
 #include <QLoggingCategory>
+#include <QTimer>
 
 // Off unless asked for (QT_LOGGING_RULES="tovik.startup.info=true"): scripts/fresh-check
 // learns from it that a new machine got as far as the main window.
@@ -37,6 +40,11 @@ int RunProgram(QApplication &application, const std::function<void(MainWindow &)
         AfterFirstFrame(*window, *service, [service] { service->Publish(); });
         window->show();
         qCInfo(startupLog) << "main window shown";
+        // A program folder copied by hand may lack the render helper or the reading table: the
+        // user hears of it once, when the window is up.
+        QTimer::singleShot(0, window, [window, &facilities] {
+            TellMissingCompanions(*facilities.messageBoxes, window);
+        });
         if (!firstRequest.isEmpty())
             QMetaObject::invokeMethod(service, qPrintable(firstRequest), Qt::QueuedConnection);
         application.exec();

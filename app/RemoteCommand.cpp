@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/RemoteCommand.h"
 
 #include "app/ReadingService.h"
@@ -74,5 +75,8 @@ QString UsageText() {
         "  --read-clipboard  朗读剪贴板中的文字（同上）\n"
         "  --pause           暂停或继续正在进行的朗读\n"
         "  --stop            停止朗读\n"
-        "  --help            显示本说明\n");
+        "  --help            显示本说明\n"
+        "\n"
+        "版权所有 © 2026 Tovik 开发者。本程序是自由软件，按 GPL-3.0-or-later（GNU 通用公共许可证"
+        "第 3 版或更高版本）发布；在法律允许的范围内不提供任何担保。\n");
 }

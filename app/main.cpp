@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/GlobalState.h"
 #include "app/ProgramIdentity.h"
 #include "app/ProgramRun.h"

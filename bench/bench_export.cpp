@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sound file export with render helpers on every core:
 //  - WAV export speed, in seconds of audio per second, against `espeak-ng -w` on the same
 //    text, voice and rate;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Mandarin front end:
 //  - how right the readings are, on the hand-written sentence sets, against eSpeak NG alone
 //    in the same run (polyphonic characters apart from the others): the set the context

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Following a reading: how late the mark comes after its sentence is heard, how quickly a
 // pause silences the sink and a resume is heard again, and what the mark costs a keystroke
 // in a long text. Needs the private sound server of scripts/test-env.

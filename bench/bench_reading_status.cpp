@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The status line's refresh with a 20 MB text in the box: it runs at every keystroke and
 // every mouse move over the window, so it must cost nothing like the text's size.
 #include "BenchReport.h"

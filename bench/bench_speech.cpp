@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How the speech engine holds up against the size of a text: the time from Speak to the first
 // samples handed to the sound device, for a 1 KB and a 20 MB text (a long text must not start
 // any later than a short one). The export's speed is measured by bench_export.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up to the main window first mapped on screen, against two bare Qt windows started
 // the same way: an empty one, and one with a label and a text box showing Chinese text,
 // which loads the font database as our window must (the toolkit's floor for it). The three

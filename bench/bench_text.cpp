@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Large texts in the main text box, each figure measured side by side with the bare
 // QPlainTextEdit work it cannot avoid:
 //  - importing a 50 MB file (UTF-8, GB18030) against setPlainText of the decoded text;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Speed of the text backup's value format on a long novel's worth of text, and of a
 // whole store and restore through the INI file.
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The render helpers beside the benchmark, as they are beside the program.
 add_custom_target(bench-render-helper ALL
     COMMAND ${CMAKE_COMMAND} -E create_symlink $<TARGET_FILE:tovik-render>

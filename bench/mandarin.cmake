@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Beside the benchmark, as the reading table is beside the program.
 add_custom_target(bench-reading-table ALL
     COMMAND ${CMAKE_COMMAND} -E create_symlink ${CMAKE_BINARY_DIR}/mandarin-readings.bin

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up anchor: a bare Qt window. Prints "mapped" once it is first exposed on
 // screen, then leaves at once.
 #include "ExposeReporter.h"

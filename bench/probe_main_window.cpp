@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up of the real program, up to its main window first exposed on screen (fading
 // in or not): the entry's own steps, then "mapped" and an immediate exit.
 #include "ExposeReporter.h"

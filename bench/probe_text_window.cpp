@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up anchor: the toolkit's floor for our window, a bare Qt window whose label and text
 // box show Chinese text, so the font database is loaded as it must be for the main window.
 // Prints "mapped" once the window is first exposed on screen, then leaves at once.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 add_executable(probe_empty_window probe_empty_window.cpp)
 target_link_libraries(probe_empty_window PRIVATE Qt6::Widgets)
 add_executable(probe_main_window probe_main_window.cpp)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The import's choice of encoding and its decoding of any file's bytes.
 
 #include "FuzzCheck.h"

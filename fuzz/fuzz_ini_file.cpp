@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The INI access: one entry written into any existing file, then read back.
 //
 // Input: three bytes giving the lengths of section, key and value, then those three

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The text backup's value: decoding any value, and the way back.
 
 #include "FuzzCheck.h"

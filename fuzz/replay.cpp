@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds the files of the given folders (or the given files) to a fuzz target once each,
 // the way libFuzzer replays its corpus: the normal build checks the seed corpus and every
 // kept finding without clang. A failed check aborts, naming the file first.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package, from the install rules: `make package` builds tovik_<version>_amd64.deb.
 # Installed system-wide, the program's folder is not writable, so settings and the text backup
 # go to the per-user folder; nothing has to be set up after installing.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Loads the system's font configuration. Reading it takes tens of milliseconds, and the first

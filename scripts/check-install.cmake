@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a scratch prefix and checks that the program, its encounter/
 # folder, the reading tool and its table, the render helper, the desktop entry, the metainfo file and the icons
 # land where a desktop finds them.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a scratch prefix and has appstreamcli check the installed tree: the
 # metainfo file, the desktop entry it launches and the icon, as a software centre reads them.
 #   cmake -DBUILD_DIR=... -DPREFIX=... -DAPPSTREAMCLI=... -P check-metainfo.cmake

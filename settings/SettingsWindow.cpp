@@ -1,8 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings/SettingsWindow.h"
 
 #include "platform/ControlDeclaration.h"
 #include "platform/Facilities.h"
 #include "platform/ProductInfo.h"
+#include "platform/ProgramVersion.h"
 #include "settings/SkinCatalogue.h"
 #include "settings/Skins.h"
 
@@ -93,7 +95,8 @@ void SettingsWindow::DeclareControls() {
 
     系统音量1 = facilities_.mixers->Create();
 
-    标签4 = DeclareLabel(this, "标签4", QStringLiteral("当前Tovik朗读助手 版本为： V1.2"), 3, 108,
+    标签4 = DeclareLabel(this, "标签4",
+                         QStringLiteral("当前Tovik朗读助手 版本为： " TOVIK_SHOWN_VERSION), 3, 108,
                          200, 20);
     标签5 = DeclareLabel(this, "标签5", QStringLiteral("此版本为最高版本"), 64, 144, 256, 16);
     标签6 = DeclareLabel(this, "标签6", SupportText(), 56, 160, 344, 32);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Rendering to a sound file: long texts are shared out among helper processes, short ones (and
 // any when no helper can start) are rendered on the engine's worker.
 #include "speech/EspeakSynth.h"

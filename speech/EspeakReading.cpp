@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading aloud: the engine's worker speaks a text sentence by sentence to a sound output and
 // announces each sentence when its first frame is heard.
 #include "speech/EspeakSynth.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The engine's worker thread and the commands it takes; reading aloud and rendering to a file
 // are in EspeakReading.cpp and EspeakFileRender.cpp.
 #include "speech/EspeakSynth.h"

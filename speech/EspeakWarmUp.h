@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Loads eSpeak's data, its voice list and the voice a new engine starts with, and leaves them

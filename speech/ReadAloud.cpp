@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "speech/ReadAloud.h"
 
 #include "platform/CompactButton.h"
@@ -52,23 +53,35 @@ void ShowNothingToRead(const ReadingControls &controls) {
                                             QStringLiteral("QVt"), MessageBoxes::OkOnly);
 }
 
-// Speaks `text` between the opening and closing sentences with the voice chosen in 助手 and
-// puts the window into the reading state; without a chosen voice it says so and reads nothing.
-bool SpeakFramed(const ReadingControls &controls, SpeechSynth &speech, const QString &text) {
+// A reading of the whole box (开始朗读, F5 without a selection) is framed by the opening and
+// closing sentences. A reading aimed at a part of the text or at another program's text (the
+// selection, from the cursor, the remote requests) starts with that text at once and ends
+// with it.
+enum class Framing { Framed, Unframed };
+
+qsizetype LeadOf(Framing framing) {
+    return framing == Framing::Framed ? OpeningSentence.size() : 0;
+}
+
+// Speaks `text`, framed as asked, with the voice chosen in 助手 and puts the window into the
+// reading state; without a chosen voice it says so and reads nothing.
+bool Speak(const ReadingControls &controls, SpeechSynth &speech, const QString &text,
+           Framing framing) {
     if (controls.助手->currentIndex() == -1) {
         controls.facilities->messageBoxes->Show(controls.window, QStringLiteral("请选择朗读助手"),
                                                 QString(), MessageBoxes::OkOnly);
         return false;
     }
     speech.SelectVoice(controls.助手->currentText());
-    speech.Speak(0, OpeningSentence + text + ClosingSentence);
+    speech.Speak(0, framing == Framing::Framed ? OpeningSentence + text + ClosingSentence : text);
     EnterReadingState(controls);
     return true;
 }
 
-// Reads the box's characters [from, to), framed by the opening and closing sentences, and
-// stores the whole content as the backup, as 开始朗读 always has.
-void ReadPart(const ReadingControls &controls, SpeechSynth &speech, qsizetype from, qsizetype to) {
+// Reads the box's characters [from, to), framed as asked, and stores the whole content as the
+// backup, as 开始朗读 always has.
+void ReadPart(const ReadingControls &controls, SpeechSynth &speech, qsizetype from, qsizetype to,
+              Framing framing) {
     const QString content = ContentOf(*controls.文本);
     from = std::clamp<qsizetype>(from, 0, content.size());
     to = std::clamp<qsizetype>(to, from, content.size());
@@ -79,9 +92,9 @@ void ReadPart(const ReadingControls &controls, SpeechSynth &speech, qsizetype fr
         const QString part =
             from == 0 && to == content.size() ? content : content.sliced(from, to - from);
         // Without a voice nothing is read and the backup stays as it was.
-        if (!SpeakFramed(controls, speech, part))
+        if (!Speak(controls, speech, part, framing))
             return;
-        controls.highlight->Begin(OpeningSentence.size(), from, to - from);
+        controls.highlight->Begin(LeadOf(framing), from, to - from);
     }
     SaveTextBackupInBackground(content);
 }
@@ -100,7 +113,7 @@ void PrepareReadingButtons(const ReadingControls &controls) {
 }
 
 void OnReadClicked(const ReadingControls &controls, SpeechSynth &speech) {
-    ReadPart(controls, speech, 0, std::numeric_limits<qsizetype>::max());
+    ReadPart(controls, speech, 0, std::numeric_limits<qsizetype>::max(), Framing::Framed);
 }
 
 void OnStopClicked(const ReadingControls &controls, SpeechSynth &speech) {
@@ -144,14 +157,15 @@ void OnReadFromCursorTriggered(const ReadingControls &controls, SpeechSynth &spe
         return;
     const QTextCursor cursor = controls.文本->textCursor();
     // With a selection, from where it starts.
-    ReadPart(controls, speech, cursor.selectionStart(), std::numeric_limits<qsizetype>::max());
+    ReadPart(controls, speech, cursor.selectionStart(), std::numeric_limits<qsizetype>::max(),
+             Framing::Unframed);
 }
 
 void OnReadSelectionTriggered(const ReadingControls &controls, SpeechSynth &speech) {
     if (!controls.朗读->isEnabled())
         return;
     const QTextCursor cursor = controls.文本->textCursor();
-    ReadPart(controls, speech, cursor.selectionStart(), cursor.selectionEnd());
+    ReadPart(controls, speech, cursor.selectionStart(), cursor.selectionEnd(), Framing::Unframed);
 }
 
 void OnReadKeyPressed(const ReadingControls &controls, SpeechSynth &speech) {
@@ -180,7 +194,7 @@ void OnOutsideTextRequested(const ReadingControls &controls, SpeechSynth &speech
         return;
     }
     // Nothing of the box is being read, so nothing in it is marked.
-    if (SpeakFramed(controls, speech, text))
+    if (Speak(controls, speech, text, Framing::Unframed))
         controls.highlight->End();
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QString>
@@ -7,7 +8,9 @@ struct ReadingEvent;
 class QPoint;
 class SpeechSynth;
 
-// Spoken before and after the content of every reading.
+// Spoken before and after a reading of the whole box (开始朗读, F5 without a selection). A
+// reading of the selection, from the cursor or of another program's text has neither: it
+// starts with its text at once.
 inline const QString OpeningSentence =
     QStringLiteral("欢迎使用Tovik朗读助手！程序即将开始朗读，请稍候。。");
 inline const QString ClosingSentence = QStringLiteral("。程序朗读完毕！谢谢您的使用！");
@@ -28,8 +31,9 @@ void OnReadSelectionTriggered(const ReadingControls &controls, SpeechSynth &spee
 void OnReadKeyPressed(const ReadingControls &controls, SpeechSynth &speech);
 void OnPauseKeyPressed(const ReadingControls &controls, SpeechSynth &speech);
 void OnStopKeyPressed(const ReadingControls &controls, SpeechSynth &speech);
-// A text from outside the box (another program's selection, the clipboard) is read with the
-// same framing, status and buttons; the box and the backup are left as they are.
+// A text from outside the box (another program's selection, the clipboard) is read at once,
+// without the opening and closing sentences, with the same status and buttons; the box and the
+// backup are left as they are.
 void OnOutsideTextRequested(const ReadingControls &controls, SpeechSynth &speech,
                             const QString &text);
 // "idle", "reading" or "paused", as the buttons show it.

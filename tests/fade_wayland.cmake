@@ -1,1 +1,2 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 tovik_add_test(test_fade_wayland test_fade_wayland.cpp WAYLAND)

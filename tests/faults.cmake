@@ -1,1 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 tovik_add_test(test_faults test_faults.cpp SOUND TIMEOUT 900)
+# One of them runs a copy of the program itself, alone in a folder of its own.
+target_compile_definitions(test_faults PRIVATE TOVIK_PROGRAM="$<TARGET_FILE:tovik>")
+add_dependencies(test_faults tovik)

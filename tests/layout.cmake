@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 tovik_add_test(test_layout test_layout.cpp)
 # The screenshots once more on the test wrapper's X server (offscreen where none answers),
 # alone, so no other test's window stands in front; the images stay in build/tests/.

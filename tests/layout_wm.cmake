@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 tovik_add_test(test_layout_wm test_layout_wm.cpp SCREEN)
 # Reads the frame the window manager gives the window through a connection of its own.
 target_link_libraries(test_layout_wm PRIVATE PkgConfig::XCB)

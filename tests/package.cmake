@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package: built from the install rules, checked for its files and dependencies,
 # and by lintian. Timings and sanitizers say nothing here, so only the plain build runs it.
 find_program(LINTIAN lintian)

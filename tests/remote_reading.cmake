@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 tovik_add_test(test_remote_reading test_remote_reading.cpp SCREEN SOUND)
 # It runs copies of the program itself, each in a program folder of its own.
 target_compile_definitions(test_remote_reading PRIVATE TOVIK_PROGRAM="$<TARGET_FILE:tovik>")

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fade-in, fade-out, the close sequence and the tray icon's life with the window.
 #include "app/Fade.h"
 #include "app/MainWindow.h"

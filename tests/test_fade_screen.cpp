@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fade as the X server holds it: a connection of the test's own, apart from Qt's, reads
 // the main window's _NET_WM_WINDOW_OPACITY every 20 ms while the window fades in and out.
 // A compositor reads the same property, so what is sampled here is what the user sees.

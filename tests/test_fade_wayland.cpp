@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fade on Wayland, whose windows cannot be made translucent: run under
 // scripts/wayland-env (a headless weston), the fade keeps its timing and levels and shows
 // the window opaque, without a word in the log at each step.

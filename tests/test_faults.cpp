@@ -1,17 +1,22 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Faults and bad input on the real main window: no sound output at all, a sound server
-// that goes away during a reading, a program folder that cannot be written, settings and
-// backup files that are read-only, truncated, binary garbage or 100 MB large, and imports
-// of a binary file, of a file that vanishes after the dialog and of a 200 MB file.
+// that goes away during a reading, a program folder that cannot be written or lacks the render
+// helper or the reading table, settings and backup files that are read-only, truncated,
+// binary garbage or 100 MB large, and imports of a binary file, of a file that vanishes after
+// the dialog and of a 200 MB file.
 // Where the real engine or a sound server of our own is involved, the test runs again in a
 // child process, so that ALSA and eSpeak start there from scratch and a hang or a crash
 // shows up as a failure here instead of taking the whole test down.
 #include "app/MainWindow.h"
+#include "app/ProgramFolder.h"
+#include "pinyin/MandarinData.h"
 #include "platform/CodePage.h"
 #include "platform/IniFile.h"
 #include "platform/Mixer.h"
 #include "settings/ReadingVolume.h"
 #include "settings/SettingsWindow.h"
 #include "speech/EspeakSynth.h"
+#include "speech/ParallelRender.h"
 #include "speech/ReadAloud.h"
 #include "speech/ReadingSpeed.h"
 #include "support/ChildProcess.h"
@@ -35,6 +40,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QSlider>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -199,6 +205,9 @@ constexpr WindowSetup ShownLater{.open = false, .show = true};
 const QString SettingsFile = QStringLiteral("Quenra.ini");
 const QString BackupPath = QStringLiteral("encounter/qvt.ini");
 const QString ClearFailure = QStringLiteral("无法保存备份文件，内容未清空");
+const QString NoRenderHelper = QStringLiteral("找不到 tovik-render，导出只用一个处理器核心。");
+const QString NoReadingTable =
+    QStringLiteral("找不到读音数据（mandarin-readings.bin），普通话将按字朗读。");
 
 } // namespace
 
@@ -218,6 +227,9 @@ private Q_SLOTS:
     void unwritableProgramFolder();
     void damagedAndHugeSettingsAndBackupFiles_data();
     void damagedAndHugeSettingsAndBackupFiles();
+    void programFolderWithoutTheRenderHelperOrTheReadingTable_data();
+    void programFolderWithoutTheRenderHelperOrTheReadingTable();
+    void programCopiedAloneSaysOnceWhatItLacks();
 
     // Imports.
     void importOfABinaryFile_data();
@@ -558,6 +570,105 @@ void FaultsTest::damagedAndHugeSettingsAndBackupFiles() {
               "backup alone %lld ms), one speed step %lld ms, clear %lld ms",
               QTest::currentDataTag(), startMs, restoreMs, qint64(restored.size()), loadMs, speedMs,
               clearMs);
+}
+
+void FaultsTest::programFolderWithoutTheRenderHelperOrTheReadingTable_data() {
+    QTest::addColumn<bool>("helperThere");
+    QTest::addColumn<bool>("helperRuns");
+    QTest::addColumn<bool>("tableThere");
+    QTest::addColumn<QStringList>("notes");
+    QTest::newRow("both there") << true << true << true << QStringList();
+    QTest::newRow("no render helper") << false << false << true << QStringList{NoRenderHelper};
+    QTest::newRow("render helper copied without its x bit")
+        << true << false << true << QStringList{NoRenderHelper};
+    QTest::newRow("no reading table") << true << true << false << QStringList{NoReadingTable};
+    QTest::newRow("neither") << false << false << false
+                             << QStringList{NoRenderHelper, NoReadingTable};
+}
+
+void FaultsTest::programFolderWithoutTheRenderHelperOrTheReadingTable() {
+    QFETCH(bool, helperThere);
+    QFETCH(bool, helperRuns);
+    QFETCH(bool, tableThere);
+    QFETCH(QStringList, notes);
+    TempProgramDir dir;
+    const QString helper = dir.file(QStringLiteral("tovik-render"));
+    const QString table = dir.file(QStringLiteral("mandarin-readings.bin"));
+    if (helperThere) {
+        WriteBytes(helper, "#!/bin/sh\n");
+        QFile::Permissions permissions = QFile::ReadOwner | QFile::WriteOwner;
+        if (helperRuns)
+            permissions |= QFile::ExeOwner;
+        QVERIFY(QFile::setPermissions(helper, permissions));
+    }
+    if (tableThere)
+        WriteBytes(table, "table");
+    QCOMPARE(MissingCompanionNotes(helper, table), notes);
+
+    // At start: once in a box of the window's, and in the log with the path looked at. The
+    // render helper is looked for beside this test program, where the build links it.
+    MandarinData::OverrideTablePath(table);
+    ScriptedDialogs dialogs;
+    Facilities facilities = dialogs.MakeFacilities(dir.mixers);
+    const bool helperBesideTest = QFileInfo(RenderHelpers::BesideProgram().path).isExecutable();
+    QStringList expected = helperBesideTest ? QStringList() : QStringList{NoRenderHelper};
+    if (!tableThere) {
+        expected << NoReadingTable;
+        QTest::ignoreMessage(QtWarningMsg,
+                             qPrintable(NoReadingTable + QStringLiteral("（查找位置：") + table +
+                                        QStringLiteral("）")));
+    }
+    if (!helperBesideTest)
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QStringLiteral("^") + NoRenderHelper));
+    const QStringList told = TellMissingCompanions(*facilities.messageBoxes, nullptr);
+    MandarinData::OverrideTablePath(QString());
+    QCOMPARE(told, expected);
+    if (expected.isEmpty()) {
+        QVERIFY(dialogs.boxes.isEmpty());
+    } else {
+        QCOMPARE(dialogs.boxes.size(), 1);
+        QCOMPARE(dialogs.boxes[0].text, expected.join(u'\n'));
+        QCOMPARE(dialogs.boxes[0].flags, unsigned(MessageBoxes::IconWarning));
+    }
+}
+
+void FaultsTest::programCopiedAloneSaysOnceWhatItLacks() {
+    // The program alone in a folder of its own, as someone might copy it by hand.
+    QTemporaryDir folder;
+    const QString program = folder.filePath(QStringLiteral("tovik"));
+    QVERIFY(QFile::copy(QStringLiteral(TOVIK_PROGRAM), program));
+    QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("encounter")));
+    QProcess run;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    // No session bus: the reading service stays out of the other tests' way.
+    environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"),
+                       QStringLiteral("unix:path=") + folder.filePath(QStringLiteral("no-bus")));
+    run.setProcessEnvironment(environment);
+    run.setStandardOutputFile(QProcess::nullDevice());
+    run.start(program, {});
+    QVERIFY(run.waitForStarted(10000));
+    QString log;
+    const auto said = [&](const QString &note) {
+        log += QString::fromUtf8(run.readAllStandardError());
+        return log.count(note);
+    };
+    const bool bothSaid = QTest::qWaitFor(
+        [&] { return said(NoRenderHelper) >= 1 && said(NoReadingTable) >= 1; }, 60000);
+    // Time passes on purpose: nothing is said twice.
+    QTest::qWait(1000);
+    const int helperNotes = said(NoRenderHelper);
+    const int tableNotes = said(NoReadingTable);
+    const bool stillRunning = run.state() == QProcess::Running;
+    EndProcess(run);
+    QVERIFY2(bothSaid, qPrintable(log));
+    QCOMPARE(helperNotes, 1);
+    QCOMPARE(tableNotes, 1);
+    QVERIFY(log.contains(folder.filePath(QStringLiteral("tovik-render"))));
+    QVERIFY(log.contains(folder.filePath(QStringLiteral("mandarin-readings.bin"))));
+    // The program goes on without them.
+    QVERIFY(stillRunning);
 }
 
 // ---- imports ----

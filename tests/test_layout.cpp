@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's layout at every size, the extra-functions panel and its small
 // commands, the CD tray and browser layers; screenshots of the real window.
 #include "app/MainWindow.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window under a real window manager: openbox, started by the test on the X server of
 // scripts/test-env. The declared size and the panel's widths are outer sizes, frame included,
 // from the first moment the window is on screen. A connection of the test's own reads what the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window as declared: every control, its caption, place, state and settings;
 // the voice list; the Chinese standard buttons; Esc.
 #include "app/MainWindow.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How right the Mandarin voice reads, against sentences whose every reading was written down
 // by hand from a dictionary: the front end against eSpeak NG alone, in the same run. The first
 // set is the one the context rules were worked out on; the held-out sets were written apart

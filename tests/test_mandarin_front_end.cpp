@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Mandarin front end with its real reading table: what the engine is given, where each
 // part of it came from, the user's own list (parsed, overriding, followed on disk during a
 // run), the reading tool, and the sound of an export.

@@ -1,9 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the program tells the outside about itself: its name, maker and version to Qt and the
-// desktop, the same in the metainfo file a software centre reads, and the start-up line a
-// check on a new machine waits for (silent unless asked for).
+// desktop, the same in the metainfo file a software centre reads, one licence wherever it is
+// named, and the start-up line a check on a new machine waits for (silent unless asked for).
 #include "app/MainWindow.h"
 #include "app/ProgramIdentity.h"
 #include "app/ProgramRun.h"
+#include "app/RemoteCommand.h"
+#include "platform/ProgramVersion.h"
 #include "support/TempProgramDir.h"
 
 #include <QApplication>
@@ -21,12 +24,21 @@ QString SourceFile(QStringView relative) {
     return qEnvironmentVariable("TOVIK_SOURCE_DIR") + QLatin1Char('/') + relative.toString();
 }
 
+QString SourceText(QStringView relative) {
+    QFile file(SourceFile(relative));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(file.readAll());
+}
+
 // The metainfo fields the program's own identity must agree with.
 struct Metainfo {
     QString id;
     QString launchable;
     QString developer;
     QString zhName;
+    QString projectLicense;
+    QString metadataLicense;
     QStringList releases; // newest first, as the file lists them
 };
 
@@ -47,6 +59,10 @@ Metainfo ReadMetainfo(const QString &path) {
             info.id = xml.readElementText();
         else if (name == QStringLiteral("launchable"))
             info.launchable = xml.readElementText();
+        else if (name == QStringLiteral("project_license"))
+            info.projectLicense = xml.readElementText();
+        else if (name == QStringLiteral("metadata_license"))
+            info.metadataLicense = xml.readElementText();
         else if (name == QStringLiteral("developer_name"))
             info.developer = xml.readElementText();
         else if (name == QStringLiteral("name") && lang == QStringLiteral("zh-CN"))
@@ -112,12 +128,17 @@ class ProgramRunTest : public QObject {
 private Q_SLOTS:
     void identityIsTheProductsAndTheProjectVersion();
     void metainfoDescribesTheSameProgram();
+    void oneLicenceWhereverItIsNamed();
     void startupLineIsSilentUnlessAskedFor();
 };
 
 void ProgramRunTest::identityIsTheProductsAndTheProjectVersion() {
     SetProgramIdentity();
     QCOMPARE(QCoreApplication::applicationVersion(), QStringLiteral("1.2.0.3"));
+    // What the windows and the exported texts show comes from the same version.
+    const QStringList numbers = QCoreApplication::applicationVersion().split(u'.');
+    QCOMPARE(QStringLiteral(TOVIK_SHOWN_VERSION),
+             QStringLiteral("V%1.%2").arg(numbers.value(0), numbers.value(1)));
     QCOMPARE(QCoreApplication::organizationName(), QStringLiteral("Tovik"));
     QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("tovik"));
     QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("tovik"));
@@ -144,6 +165,35 @@ void ProgramRunTest::metainfoDescribesTheSameProgram() {
     const QStringList lines = QString::fromUtf8(entry.readAll()).split(QLatin1Char('\n'));
     QVERIFY(lines.contains(QStringLiteral("Exec=") + QCoreApplication::applicationName()));
     QVERIFY(lines.contains(QStringLiteral("Icon=") + QCoreApplication::applicationName()));
+}
+
+void ProgramRunTest::oneLicenceWhereverItIsNamed() {
+    const QString licence = QStringLiteral("GPL-3.0-or-later");
+    // The licence's own text at the root, as Debian ships it.
+    QFile full(SourceFile(u"LICENSE"));
+    QVERIFY(full.open(QIODevice::ReadOnly));
+    QFile common(QStringLiteral("/usr/share/common-licenses/GPL-3"));
+    if (common.open(QIODevice::ReadOnly))
+        QVERIFY2(full.readAll() == common.readAll(), "LICENSE is not the text of the GPL 3");
+    else
+        QVERIFY(full.readLine().trimmed() == "GNU GENERAL PUBLIC LICENSE");
+
+    const Metainfo info = ReadMetainfo(SourceFile(u"resources/org.example.tovik.metainfo.xml"));
+    QCOMPARE(info.projectLicense, licence);
+    QVERIFY2(QStringList({QStringLiteral("FSFAP"), QStringLiteral("CC0-1.0")})
+                 .contains(info.metadataLicense),
+             qPrintable(info.metadataLicense));
+    QVERIFY2(UsageText().contains(licence), qPrintable(UsageText()));
+    for (const auto page : {u"packaging/tovik.1", u"packaging/tovik-reading.1"}) {
+        const QString text = SourceText(page);
+        QVERIFY2(text.contains(QStringLiteral(".SH COPYRIGHT")) && text.contains(licence),
+                 qPrintable(QString::fromUtf16(page)));
+    }
+    // The program's own files, in the Debian copyright file: the paragraph for all of them.
+    const QString copyright = SourceText(u"packaging/copyright");
+    QVERIFY(copyright.contains(QStringLiteral("\nFiles: *\nCopyright: 2026 the Tovik developers\n"
+                                              "License: GPL-3+\n")));
+    QVERIFY(SourceText(u"README.md").contains(QStringLiteral("\n## Licence\n")));
 }
 
 void ProgramRunTest::startupLineIsSilentUnlessAskedFor() {

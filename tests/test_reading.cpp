@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading aloud, stopping, the speed slider, the status line and the WAV export on the
 // real main window, with the engine behind its interface.
 #include "app/MainWindow.h"
@@ -439,7 +440,7 @@ void ReadingTest::exportRendersTheBareContent() {
     // WAV first, then the formats people keep on a phone.
     QCOMPARE(FileDialogs::NameFilters(dialog.filter),
              QStringList({"Quenra朗读声音文件 (*.wav)", "MP3 声音文件 (*.mp3)",
-                          "Ogg Vorbis 声音文件 (*.ogg)", "FLAC 无损 声音文件 (*.flac)"}));
+                          "Ogg Vorbis 声音文件 (*.ogg)", "FLAC 无损声音文件 (*.flac)"}));
     QCOMPARE(dialog.defaultExtension, QStringLiteral(".wav|.mp3|.ogg|.flac"));
     QCOMPARE(f.speech.lastRenderedFile.format, SoundFormat::Wav);
     QCOMPARE(f.speech.lastRenderedText, QStringLiteral("导出😀的文字"));

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Following a reading on the real main window, with the engine behind its interface: the
 // mark on the sentence being heard, its end, pause and resume, reading from the cursor or the
 // selection, and the keys.
@@ -82,6 +83,8 @@ private Q_SLOTS:
     void keysReadPauseAndStop();
     void theMarkIsScrolledIntoViewUntilTheUserScrolls();
     void aTextFromOutsideIsReadWithoutTouchingTheBox();
+    void onlyAReadingOfTheWholeBoxIsFramed_data();
+    void onlyAReadingOfTheWholeBoxIsFramed();
 };
 
 void ReadingFollowTest::sentencesOfTheContentAreMarked_data() {
@@ -252,12 +255,13 @@ void ReadingFollowTest::readFromTheCursorAndTheSelection() {
     QVERIFY(fromCursor && fromCursor->isEnabled());
     fromCursor->trigger();
     menu->close();
-    QCOMPARE(f.speech.lastSpoken, OpeningSentence + Story.mid(5) + ClosingSentence);
+    // Aimed at a part of the text: it starts at once, without the opening and closing sentences.
+    QCOMPARE(f.speech.lastSpoken, Story.mid(5));
     QCOMPARE(f.Status(), Reading);
     QVERIFY(!f.idle());
     QCOMPARE(LoadTextBackupAndWait(), Story);
     // Positions count from the part read: its first sentence is the box's second.
-    f.speech.HearSentence(OpeningSentence.size(), OpeningSentence.size() + 5);
+    f.speech.HearSentence(0, 5);
     QCoreApplication::processEvents();
     QCOMPARE(f.marked(), std::make_optional(Range(5, 10)));
 
@@ -277,8 +281,8 @@ void ReadingFollowTest::readFromTheCursorAndTheSelection() {
     QVERIFY(selection && selection->isEnabled());
     selection->trigger();
     menu->close();
-    QCOMPARE(f.speech.lastSpoken, OpeningSentence + Story.mid(12, 5) + ClosingSentence);
-    f.speech.HearSentence(OpeningSentence.size(), OpeningSentence.size() + 5);
+    QCOMPARE(f.speech.lastSpoken, Story.mid(12, 5));
+    f.speech.HearSentence(0, 5);
     QCoreApplication::processEvents();
     QCOMPARE(f.marked(), std::make_optional(Range(12, 17)));
 
@@ -325,7 +329,7 @@ void ReadingFollowTest::keysReadPauseAndStop() {
     cursor.setPosition(5, QTextCursor::KeepAnchor);
     f.window->Controls().文本->setTextCursor(cursor);
     QTest::keyClick(f.window->Controls().文本, Qt::Key_F5);
-    QCOMPARE(f.speech.lastSpoken, OpeningSentence + Story.left(5) + ClosingSentence);
+    QCOMPARE(f.speech.lastSpoken, Story.left(5));
     // A second F5 during the reading starts nothing.
     const int spoken = int(f.speech.calls.count(QStringLiteral("Speak")));
     QTest::keyClick(f.window->Controls().文本, Qt::Key_F5);
@@ -375,12 +379,12 @@ void ReadingFollowTest::aTextFromOutsideIsReadWithoutTouchingTheBox() {
     QCOMPARE(LoadTextBackupAndWait(), Story);
     const QString outside = QStringLiteral("别的程序里选中的一句话。");
     OnOutsideTextRequested(f.window->Reading(), f.speech, outside);
-    QCOMPARE(f.speech.lastSpoken, OpeningSentence + outside + ClosingSentence);
+    QCOMPARE(f.speech.lastSpoken, outside);
     QCOMPARE(ReadingStateName(f.window->Reading()), QStringLiteral("reading"));
     QCOMPARE(f.Status(), Reading);
     QVERIFY(f.window->Controls().暂停->isEnabled());
     // Its sentences mark nothing in the box, whose text and backup stay as they were.
-    f.speech.HearSentence(OpeningSentence.size(), OpeningSentence.size() + 5);
+    f.speech.HearSentence(0, 5);
     QCoreApplication::processEvents();
     QVERIFY(!f.marked());
     QCOMPARE(f.window->Controls().文本->toPlainText(), Story);
@@ -398,6 +402,61 @@ void ReadingFollowTest::aTextFromOutsideIsReadWithoutTouchingTheBox() {
     QCOMPARE(f.dialogs.boxes.last().text, QStringLiteral("请输入需要朗读的内容！"));
     QCOMPARE(f.dialogs.boxes.last().title, QStringLiteral("QVt"));
     QCOMPARE(int(f.speech.calls.count(QStringLiteral("Speak"))), spoken);
+}
+
+void ReadingFollowTest::onlyAReadingOfTheWholeBoxIsFramed_data() {
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("spoken");
+    const QString whole = OpeningSentence + Story + ClosingSentence;
+    // The box's second sentence, selected, or where the cursor stands.
+    const QString selected = Story.mid(5, 5);
+    QTest::newRow("开始朗读") << QStringLiteral("button") << whole;
+    QTest::newRow("F5 without a selection") << QStringLiteral("F5") << whole;
+    QTest::newRow("F5 with a selection") << QStringLiteral("F5 on a selection") << selected;
+    QTest::newRow("朗读选中的文字") << QStringLiteral("menu, selection") << selected;
+    QTest::newRow("从光标处朗读") << QStringLiteral("menu, cursor") << Story.mid(5);
+    QTest::newRow("another program's text")
+        << QStringLiteral("outside") << QStringLiteral("剪贴板里的一句话。");
+}
+
+// The opening and closing sentences take some seven seconds: a reading the user aims at a part
+// of the text, or at another program's text, starts with that text and ends with it.
+void ReadingFollowTest::onlyAReadingOfTheWholeBoxIsFramed() {
+    QFETCH(QString, how);
+    QFETCH(QString, spoken);
+    Fixture f;
+    f.setText(Story);
+    f.window->show();
+    QVERIFY(QTest::qWaitForWindowActive(f.window));
+    QPlainTextEdit *box = f.window->Controls().文本;
+    box->setFocus();
+    QTextCursor cursor = box->textCursor();
+    cursor.setPosition(5);
+    if (how.contains(QStringLiteral("selection")))
+        cursor.setPosition(10, QTextCursor::KeepAnchor);
+    box->setTextCursor(cursor);
+
+    if (how == QStringLiteral("button")) {
+        f.click(f.window->Controls().朗读);
+    } else if (how.startsWith(QStringLiteral("F5"))) {
+        QTest::keyClick(box, Qt::Key_F5);
+    } else if (how.startsWith(QStringLiteral("menu"))) {
+        QMenu *menu = f.openContextMenu();
+        QVERIFY(menu);
+        QAction *entry = f.menuAction(menu, how.endsWith(QStringLiteral("cursor"))
+                                                ? QStringLiteral("从光标处朗读")
+                                                : QStringLiteral("朗读选中的文字"));
+        QVERIFY(entry);
+        entry->trigger();
+        menu->close();
+    } else {
+        OnOutsideTextRequested(f.window->Reading(), f.speech, spoken);
+    }
+    QCOMPARE(f.speech.lastSpoken, spoken);
+    QCOMPARE(f.Status(), Reading);
+    f.speech.EndReading();
+    QCoreApplication::processEvents();
+    QCOMPARE(f.Status(), Finished);
 }
 
 QTEST_MAIN(ReadingFollowTest)

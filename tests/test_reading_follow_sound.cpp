@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Following a reading with the real engine and a real sound server: the sentences are
 // announced in order as they are heard, a pause silences the sink and a resume goes on
 // where it stopped, and the end is reported once the last sample has played.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading and exporting with the real engine: what reaches the sound server, and the
 // WAV files the export leaves behind.
 #include "app/MainWindow.h"

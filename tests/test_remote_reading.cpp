@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading from anywhere: the running program on a private session bus, driven by its
 // command-line forms and its D-Bus methods, heard at the private sound server, with the
 // selection and the clipboard set by this test on the same X server.
@@ -11,6 +12,7 @@
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QProcess>
@@ -24,14 +26,17 @@ const QString Service = QStringLiteral("org.example.tovik");
 const QString Text = QStringLiteral("今天天气很好，我们一起去公园散步，看看湖边的柳树和盛开的花。");
 
 // A program folder of its own for each copy of the program: the program, its reading
-// table, and nothing else, as a new user has it.
+// table and render helper, and nothing else, as a new user has it.
 class ProgramCopy {
 public:
     ProgramCopy() {
         const QString built = QStringLiteral(TOVIK_PROGRAM);
+        const QDir builtFolder = QFileInfo(built).dir();
         ok = QFile::copy(built, folder.filePath(QStringLiteral("tovik"))) &&
-             QFile::link(QFileInfo(built).dir().filePath(QStringLiteral("mandarin-readings.bin")),
+             QFile::link(builtFolder.filePath(QStringLiteral("mandarin-readings.bin")),
                          folder.filePath(QStringLiteral("mandarin-readings.bin"))) &&
+             QFile::link(builtFolder.filePath(QStringLiteral("tovik-render")),
+                         folder.filePath(QStringLiteral("tovik-render"))) &&
              QDir(folder.path()).mkdir(QStringLiteral("encounter"));
     }
     QString program() const { return folder.filePath(QStringLiteral("tovik")); }
@@ -48,6 +53,7 @@ private Q_SLOTS:
     void cleanup();
     void commandsReachTheRunningProgram();
     void theSelectionOfAnotherProgramIsRead();
+    void aTextIsReadAloneWithoutTheOpeningAndClosingSentences();
     void aReadRequestStartsTheProgramWhenNoneRuns();
     void pauseAndStopStartNothing();
     void nothingToReadSaysSo();
@@ -183,6 +189,25 @@ void RemoteReadingTest::theSelectionOfAnotherProgramIsRead() {
     QGuiApplication::clipboard()->setText(Text, QClipboard::Selection);
     QCOMPARE(command(copy, QStringLiteral("--read-selection")), 0);
     QTRY_COMPARE_WITH_TIMEOUT(state(), QStringLiteral("reading"), 10000);
+}
+
+void RemoteReadingTest::aTextIsReadAloneWithoutTheOpeningAndClosingSentences() {
+    ProgramCopy copy;
+    QVERIFY(copy.ok);
+    start(copy);
+    QVERIFY(waitForService());
+    QDBusMessage call = QDBusMessage::createMethodCall(Service, QStringLiteral("/"), Service,
+                                                       QStringLiteral("ReadText"));
+    // About a second and a half of speech; the opening and closing sentences would add some
+    // nine seconds more.
+    call << QStringLiteral("你好，世界。");
+    QElapsedTimer clock;
+    clock.start();
+    QCOMPARE(QDBusConnection::sessionBus().call(call, QDBus::Block, 5000).type(),
+             QDBusMessage::ReplyMessage);
+    QTRY_COMPARE_WITH_TIMEOUT(state(), QStringLiteral("reading"), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(state(), QStringLiteral("idle"), 30000);
+    QVERIFY2(clock.elapsed() < 6000, qPrintable(QString::number(clock.elapsed())));
 }
 
 void RemoteReadingTest::aReadRequestStartsTheProgramWhenNoneRuns() {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A new user's session from start to restart, on a real X server with real sound: the
 // real engine, the real mixer of the test sound server, real files; only the file
 // dialogs and message boxes are answered by script. Each step checks the files, the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The INI access, code page, number reading and program directory that the two settings
 // files rest on, tried on real files in temporary folders.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings window: its controls, how it opens from the main window, what its three
 // buttons, Esc and the close box do to the skin, and how its volume slider drives the
 // mixer, the label and the settings file (recording mixers here; the real mixer is

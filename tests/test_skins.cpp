@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The 33 built-in skins and the skin engine: the resources, the readability of every
 // text colour a skin defines, and what the engine does to real windows on the screen.
 // With TOVIK_SHOT_DIR set, the on-screen test also saves its screenshots there.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Long use on the real engine and the real sound server: hundreds of readings started
 // and stopped, exports of a minute of speech, skin changes and slider steps. Nothing may
 // crash, and the resident memory must stop growing once the first cycles have warmed

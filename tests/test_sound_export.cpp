@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sound file export in every format, rendered by helper processes side by side.
 #include "speech/EspeakSynth.h"
 #include "speech/Id3Tag.h"

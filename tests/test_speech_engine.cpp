@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The eSpeak NG engine: its pure parts (speed scale, sentence cutting, voice naming) on their
 // own, then the real engine against real eSpeak data, real WAV files in temporary folders and
 // the private sound server of the test environment.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's creation sequence: its fixed order across the layers, and what a
 // start without voices, without settings or without a mixer looks like.
 #include "app/Fade.h"

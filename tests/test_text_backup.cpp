@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The backup of the text box in encounter/qvt.ini: its value format, hand-edited values,
 // and storing and reading it back through real files.
 

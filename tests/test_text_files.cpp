@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Import and export of text files (按钮1, 按钮9), clear and restore (按钮6, 按钮7), on
 // the real main window with real files.
 #include "app/MainWindow.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tray icon on a desktop whose notification area is reached over the session bus: a
 // private bus of the test's own, on which a StatusNotifierWatcher appears while the window
 // is up. The window puts its icon back when it does, and asks the bus nothing meanwhile.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tray icon on a real X server with a real notification area (trayer): it docks with
 // its tooltip, comes back when the tray program is restarted, and leaves with the window.
 #include "app/MainWindow.h"

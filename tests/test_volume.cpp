@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The reading volume on the real system mixer: the ALSA simple mixer of the private sound
 // server that scripts/test-env starts, read back with pactl; and, in a child process
 // whose ALSA finds neither a sound server nor a card, the mixer that cannot be opened.

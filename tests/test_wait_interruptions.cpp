@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the user can do while the window waits for long work (an export, the backup of a
 // clear, the reading of a restore) before its progress dialog shows: close the window,
 // or click another button. Real engine, real files.

@@ -1,1 +1,2 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 tovik_add_test(test_text_files test_text_files.cpp)

@@ -1,8 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "text/TextFiles.h"
 
 #include "platform/CodePage.h"
 #include "platform/Facilities.h"
 #include "platform/ProductInfo.h"
+#include "platform/ProgramVersion.h"
 #include "text/TextContent.h"
 
 #include <QFile>
@@ -17,7 +19,8 @@
 
 namespace {
 
-const QString ExportHeader = QStringLiteral("谢谢您使用 Quenra朗读助手 V1.2！\r\n\r\n");
+const QString ExportHeader =
+    QStringLiteral("谢谢您使用 Quenra朗读助手 " TOVIK_SHOWN_VERSION "！\r\n\r\n");
 
 QString ExportFooter() {
     return QStringLiteral("\r\n\r\n欢迎您为本程序提出意见！\r\n作者E-mail：") +

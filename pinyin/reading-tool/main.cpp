@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tovik-reading: shows what the engine is given for a text, a sentence a line.
 //   tovik-reading [--pinyin | --heard] [TEXT…]   (without TEXT, the text comes from standard input)
 // --pinyin writes every Chinese character as its pinyin with the dictionary's tone numbers

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Builds the front end's reading table from Debian's dictionaries:
 //   tovik-readings-build UNIHAN_FOLDER TERRA_DICT JIEBA_DICT PYZY_PHRASES OUTPUT
 // Unihan gives each character's readings with their frequency in a modern corpus and the

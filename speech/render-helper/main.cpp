@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tovik-render: renders text for the program's sound file export, one of several running side
 // by side (eSpeak NG keeps one engine per process). It speaks RenderProtocol on its standard
 // input and output and ends with its input, or with the thread of the program that started it.

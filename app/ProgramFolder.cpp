@@ -1,0 +1,44 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/ProgramFolder.h"
+
+#include "pinyin/MandarinData.h"
+#include "platform/MessageBoxes.h"
+#include "speech/ParallelRender.h"
+
+#include <QFileInfo>
+#include <QtGlobal>
+
+namespace {
+
+const QString NoRenderHelper = QStringLiteral("找不到 tovik-render，导出只用一个处理器核心。");
+const QString NoReadingTable =
+    QStringLiteral("找不到读音数据（mandarin-readings.bin），普通话将按字朗读。");
+
+bool IsProgram(const QString &path) {
+    const QFileInfo file(path);
+    return file.isFile() && file.isExecutable();
+}
+
+} // namespace
+
+QStringList MissingCompanionNotes(const QString &renderHelper, const QString &readingTable) {
+    QStringList notes;
+    if (!IsProgram(renderHelper))
+        notes << NoRenderHelper;
+    if (!QFileInfo(readingTable).isFile())
+        notes << NoReadingTable;
+    return notes;
+}
+
+QStringList TellMissingCompanions(MessageBoxPresenter &boxes, QWidget *parent) {
+    const QString renderHelper = RenderHelpers::BesideProgram().path;
+    const QString readingTable = MandarinData::TablePath();
+    const QStringList notes = MissingCompanionNotes(renderHelper, readingTable);
+    for (const QString &note : notes) {
+        const QString &path = note == NoRenderHelper ? renderHelper : readingTable;
+        qWarning("%s（查找位置：%s）", qUtf8Printable(note), qUtf8Printable(path));
+    }
+    if (!notes.isEmpty())
+        boxes.Show(parent, notes.join(u'\n'), QString(), MessageBoxes::IconWarning);
+    return notes;
+}

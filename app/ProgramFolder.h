@@ -1,0 +1,22 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class MessageBoxPresenter;
+class QWidget;
+
+// What a program folder copied together by hand may lack beside the program: the render
+// helper tovik-render (the sound file export then runs in the program's own process, on one
+// core) and the reading table mandarin-readings.bin (Mandarin is then read a character at a
+// time, without its word readings). The program runs without either; the user is told.
+
+// A sentence for each of the two missing at these paths, for the user; none when both are
+// there.
+QStringList MissingCompanionNotes(const QString &renderHelper, const QString &readingTable);
+
+// Looks where the export and the engine look (beside the program), writes each note to the
+// log with the path it looked at, and shows the notes in one message box. Called once, at
+// start. Returns the notes.
+QStringList TellMissingCompanions(MessageBoxPresenter &boxes, QWidget *parent);
