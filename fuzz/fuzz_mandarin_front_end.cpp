@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Mandarin front end on any text: numbers, symbols, Latin words and Chinese in any mix.
 // Whatever it is given, it says something for it, never reads outside the text, maps every
 // part of what the engine is given back into the text in order, and writes markup the engine

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the front end hands out: the engine's text (SSML where English words are in it), the
 // syllables as heard, and the dictionary's pinyin.
 #include "pinyin/HanText.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The saying of one piece, shared by the files that say its numbers and its Latin words.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Latin letters as they are said: the user's words, e-mail and web addresses, codes, acronyms
 // spelled and words for the English voice.
 #include "pinyin/ChineseNumbers.h"

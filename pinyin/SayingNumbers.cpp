@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Numbers as they are said: dates, times and scores, strings of digits, quantities with their
 // signs, units and currencies.
 #include "pinyin/ChineseNumbers.h"
