@@ -84,7 +84,7 @@ struct WrittenNumber {
 class Saying {
 public:
     Saying(QStringView source, const QString &folded, const UserReadings *user)
-        : source_(source), text_(folded), builder_(source), user_(user) {}
+        : text_(folded), builder_(source), user_(user) {}
 
     SpokenText Run() {
         qsizetype at = 0;
@@ -143,7 +143,6 @@ private:
     WrittenNumber ReadNumber(qsizetype at) const;
     const SayingTables::Unit *UnitAt(qsizetype at) const;
 
-    QStringView source_;
     const QString &text_;
     Builder builder_;
     const UserReadings *user_;

@@ -45,8 +45,9 @@ qsizetype Saying::SayAt(qsizetype at) {
         Say(Kind::Named, at, ChineseNumbers::Quantity(QString::number(CircledValue(c))), at + 1);
         return at + 1;
     }
-    // 9:00-18:00: the range between two times.
-    if (QStringView(u"-~—–").contains(c) && IsDigit(previous) && IsDigit(At(at + 1))) {
+    // 9:00-18:00: the range between two times (a dash in 010-1234 is no range).
+    if (QStringView(u"-~—–").contains(c) && IsDigit(previous) && At(at - 3) == u':' &&
+        IsDigit(At(at + 1))) {
         Say(Kind::Said, at, u"到", at + 1);
         return at + 1;
     }
