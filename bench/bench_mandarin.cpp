@@ -166,6 +166,9 @@ int main(int argc, char **argv) {
     allMet = ReportHeard(engine, frontEnd, "text as written, third set",
                          data + QStringLiteral("mandarin_heard3.txt"), 0.95) &&
              allMet;
+    allMet = ReportHeard(engine, frontEnd, "text as written, fourth set",
+                         data + QStringLiteral("mandarin_heard4.txt"), 0.97) &&
+             allMet;
     allMet = ReportHeard(engine, frontEnd, "text as written, held out",
                          data + QStringLiteral("mandarin_heard_heldout.txt"), 0.93) &&
              allMet;

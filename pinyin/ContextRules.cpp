@@ -46,6 +46,7 @@ struct FollowedBy {
 };
 constexpr FollowedBy BeforeWords[] = {
     {u'调', u"小大高低好整节配皮匀准快慢亮暗换一", u"tiao2"},
+    {u'弹', u"得琴钢吉奏唱起了着过一", u"tan2"},
     {u'量', u"了一体身尺血过着", u"liang2"},
     {u'露', u"了出面馅脸一马底", u"lou4"},
     {u'中', u"了过", u"zhong4"},

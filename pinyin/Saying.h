@@ -42,6 +42,11 @@ public:
         spoken_.sourceSize = source.size();
         spoken_.text.reserve(source.size() + source.size() / 4);
     }
+    // The kind of the last part, and where its source ends.
+    bool LastNamedEndsAt(qsizetype position) const {
+        return !spoken_.parts.empty() && spoken_.parts.back().kind == Kind::Named &&
+               copied_ == position;
+    }
     qsizetype Copied() const { return copied_; }
     void CopyUpTo(qsizetype position) {
         if (position <= copied_)

@@ -139,7 +139,10 @@ qsizetype Saying::SayDigitString(qsizetype from, qsizetype at) {
         return end;
     }
     // Before() leaves out the 是 of 号码是, so the weak words are looked up in the text itself.
-    const bool named = EndsWithAny(Before(at), SayingTables::DigitStringBefore()) ||
+    // 拨打110或120: the second of two numbers named one after the other.
+    const qsizetype joiner = at > 0 && QStringView(u"或和、/").contains(At(at - 1)) ? at - 1 : at;
+    const bool alsoNamed = joiner < at && builder_.LastNamedEndsAt(joiner);
+    const bool named = alsoNamed || EndsWithAny(Before(at), SayingTables::DigitStringBefore()) ||
                        (length >= 5 && EndsWithAny(Slice(std::max<qsizetype>(0, at - 1), at),
                                                    SayingTables::LongDigitStringBefore()));
     const bool mobile = length == 11 && text_[at] == u'1';
@@ -193,8 +196,17 @@ qsizetype Saying::SayQuantity(qsizetype from, qsizetype at, bool negative) {
         number = upper;
     }
     if (At(end) == u'%' || At(end) == u'‰') {
-        prefix = At(end) == u'%' ? QStringLiteral("百分之") : QStringLiteral("千分之");
+        const QChar sign = At(end);
+        prefix = sign == u'%' ? QStringLiteral("百分之") : QStringLiteral("千分之");
         ++end;
+        // 10%-15%: 百分之十到百分之十五.
+        if (QStringView(u"-~—–至").contains(At(end)) && IsDigit(At(end + 1))) {
+            const WrittenNumber upper = ReadNumber(end + 1);
+            if (At(upper.end) == sign) {
+                text += u'到' + prefix + said(upper);
+                end = upper.end + 1;
+            }
+        }
     }
     const SayingTables::Unit *unit = prefix.isEmpty() ? UnitAt(end) : nullptr;
     const bool temperature = unit && (QStringView(unit->said).endsWith(u"度"));

@@ -42,7 +42,8 @@ std::span<const char16_t *const> ScoreAfter();
 // Measure words: 2 before them is 两 (2个, 2本), except those that number (2号, 2月, 2楼).
 constexpr QStringView MeasureWords =
     u"个位名本次件只条张台辆家种天年岁斤块元角毛分秒周顿场把双对套份瓶杯碗口头匹棵朵片颗粒篇首"
-    u"部架座间所栋项批道组队群句页吨升米度遍趟倍样小点千万百亿克公里户位轮声步人晚夜列排";
+    u"部架座间所栋项批道组队群句页吨升米度遍趟倍样小点千万百亿克公里户位轮声步人晚夜列排支枝根盒袋"
+    u"箱包罐";
 constexpr QStringView NumberingWords = u"号月日楼层级路班届期版章节回";
 
 // Symbols said between numbers (1+1=2 一加一等于二).

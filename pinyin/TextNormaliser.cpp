@@ -62,8 +62,11 @@ qsizetype Saying::SayAt(qsizetype at) {
     const bool minusAfter = !after.isEmpty() && after.front() == u'-' && IsDigit(At(at + 2));
     const bool nextToNumber = (!before.isEmpty() && IsDigit(before.back())) ||
                               (!after.isEmpty() && IsDigit(after.front())) || minusAfter;
+    // =, × and ÷ are said wherever they stand (会员价=原价×0.8); + and < > only by numbers
+    // (C++, <b>).
+    const bool saidAnywhere = QStringView(u"=×÷≈≠").contains(c);
     for (const SayingTables::Operator &sign : SayingTables::Operators()) {
-        if (c == sign.written && nextToNumber) {
+        if (c == sign.written && (nextToNumber || saidAnywhere)) {
             Say(Kind::Said, at, QStringView(sign.said), at + 1);
             return at + 1;
         }

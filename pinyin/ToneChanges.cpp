@@ -13,6 +13,11 @@ constexpr QStringView Numerals = u"零〇一二三四五六七八九十两幺";
 constexpr QStringView Numbering = u"月号楼等流季审";
 // After 一, the signs of arithmetic and scores: 一加一, 一比零.
 constexpr QStringView Arithmetic = u"加减乘除比";
+// Complements after 不 that make it "cannot": 分不清, 抽不出, 连不上, 说不定.
+// 不见 and 不到 are left out: far more often "not meet" and "less than" (好久不见, 不到一个月).
+constexpr QStringView Complements = u"清出上下起动开住完懂掉成惯及定透";
+// Words before 不 that make it the plain negation, whatever follows: 我不上班, 也不出门.
+constexpr QStringView Adverbs = u"我你他她它们咱谁也都还就才又再很太最更可并决绝仍总从永了";
 
 // A syllable of the run with the character it reads.
 struct Sound {
@@ -22,6 +27,7 @@ struct Sound {
     bool lastOfWord = false;
     qsizetype position = 0;
     bool alone = false; // a word of one character
+    qsizetype word = 0; // which word of the run
 };
 
 int Tone(const QString &syllable) {
@@ -38,18 +44,19 @@ void SetTone(QString &syllable, int tone) {
 void Apply(QStringView text, std::vector<WordReading> &run,
            const std::function<bool(qsizetype)> &keepsTone) {
     std::vector<Sound> sounds;
-    for (WordReading &word : run) {
+    for (qsizetype index = 0; index < qsizetype(run.size()); ++index) {
+        WordReading &word = run[size_t(index)];
         // Characters beyond the basic plane, or a word without a reading: nothing to align.
         if (word.syllables.size() != word.length) {
             for (qsizetype k = 0; k < word.length; ++k)
                 sounds.push_back({text[word.start + k], nullptr, word.userWord, false,
-                                  word.start + k, word.length == 1});
+                                  word.start + k, word.length == 1, index});
             continue;
         }
         for (qsizetype k = 0; k < word.length; ++k)
             sounds.push_back({text[word.start + k], &word.syllables[k], word.userWord,
                               k + 1 == word.length && word.length > 1, word.start + k,
-                              word.length == 1});
+                              word.length == 1, index});
     }
     auto character = [&](qsizetype i) {
         return i >= 0 && i < qsizetype(sounds.size()) ? sounds[size_t(i)].character : QChar();
@@ -77,6 +84,16 @@ void Apply(QStringView text, std::vector<WordReading> &run,
         const Sound *next = i + 1 < qsizetype(sounds.size()) ? &sounds[size_t(i + 1)] : nullptr;
         const int nextTone = next && next->syllable ? Tone(*next->syllable) : 0;
         if (c == u'不') {
+            // 分不清, 抽不出, 连不上: can't manage, with the neutral 不 of the complement.
+            // The verb is a word of its own before it, or one word with it (分不清).
+            const bool complement =
+                i > 0 && !Adverbs.contains(before) && Complements.contains(after) &&
+                character(i - 2) != u'一' &&
+                (sounds[size_t(i - 1)].alone || sounds[size_t(i - 1)].word == sound.word);
+            if (complement) {
+                SetTone(syllable, 5);
+                continue;
+            }
             SetTone(syllable, nextTone == 4 ? 2 : 4);
             continue;
         }
@@ -93,8 +110,9 @@ void Apply(QStringView text, std::vector<WordReading> &run,
         const bool number =
             numeralBefore || weekday || clock || before == u'点' ||
             ((before == u'第' || before == u'之') && !counting) ||
-            (after == u'到' && Numerals.contains(character(i + 2))) ||
-            (Arithmetic.contains(before) && sounds[size_t(i - 1)].alone && !counting) ||
+            ((after == u'到' || after == u'至') && Numerals.contains(character(i + 2))) ||
+            (Arithmetic.contains(before) && sounds[size_t(i - 1)].alone && !counting &&
+             !SayingTables::MeasureWords.contains(after)) ||
             Numerals.contains(after) || Numbering.contains(after) || Arithmetic.contains(after) ||
             (after == u'点' && Numerals.contains(character(i + 2))) ||
             ((after == u'日' || after == u'号') && before == u'月') ||

@@ -141,6 +141,9 @@ constexpr Correction Corrections[] = {
     {u"洗发", "xi3 fa4"},
     {u"洗发水", "xi3 fa4 shui3"},
     {u"多个", "duo1 ge4"},
+    {u"一个", "yi1 ge4"},
+    {u"第一个", "di4 yi1 ge4"},
+    {u"一言为定", "yi1 yan2 wei2 ding4"},
     // Idioms the corpus knows and no dictionary reads.
     {u"好吃懒做", "hao4 chi1 lan3 zuo4"},
     {u"自力更生", "zi4 li4 geng1 sheng1"},
