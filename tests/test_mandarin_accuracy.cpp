@@ -81,9 +81,7 @@ void MandarinAccuracy::sentencesAreHeardAsWrittenEndToEnd_data() {
     QTest::newRow("worked on, second") << QStringLiteral("mandarin_heard2.txt") << 0.97;
     QTest::newRow("worked on, third") << QStringLiteral("mandarin_heard3.txt") << 0.95;
     QTest::newRow("worked on, fourth") << QStringLiteral("mandarin_heard4.txt") << 0.97;
-    // The goal is 93 % (make bench says how far off it is); the floor is what the rules reached
-    // when the set was scored the one time, so that no change makes it worse unseen.
-    QTest::newRow("held out") << QStringLiteral("mandarin_heard_heldout.txt") << 0.915;
+    QTest::newRow("held out") << QStringLiteral("mandarin_heard_heldout.txt") << 0.93;
 }
 
 void MandarinAccuracy::sentencesAreHeardAsWrittenEndToEnd() {
