@@ -145,33 +145,34 @@ int main(int argc, char **argv) {
     engine.SelectVoice(QStringLiteral("普通话（男声）"));
     const MandarinFrontEnd frontEnd(MandarinData::OpenTable(), nullptr);
     const QString data = QStringLiteral(TOVIK_SOURCE_DIR "/tests/data/");
-    allMet = ReportAccuracy(engine, frontEnd, "hand-written set",
-                            data + QStringLiteral("mandarin_readings.txt")) &&
-             allMet;
-    allMet = ReportAccuracy(engine, frontEnd, "held-out set",
-                            data + QStringLiteral("mandarin_readings_heldout.txt")) &&
-             allMet;
-    allMet = ReportAccuracy(engine, frontEnd, "second held-out set",
-                            data + QStringLiteral("mandarin_readings_heldout2.txt")) &&
-             allMet;
-    allMet = ReportAccuracy(engine, frontEnd, "third held-out set",
-                            data + QStringLiteral("mandarin_readings_heldout3.txt")) &&
-             allMet;
-    allMet = ReportHeard(engine, frontEnd, "text as written",
-                         data + QStringLiteral("mandarin_heard.txt"), 0.97) &&
-             allMet;
-    allMet = ReportHeard(engine, frontEnd, "text as written, second set",
-                         data + QStringLiteral("mandarin_heard2.txt"), 0.97) &&
-             allMet;
-    allMet = ReportHeard(engine, frontEnd, "text as written, third set",
-                         data + QStringLiteral("mandarin_heard3.txt"), 0.95) &&
-             allMet;
-    allMet = ReportHeard(engine, frontEnd, "text as written, fourth set",
-                         data + QStringLiteral("mandarin_heard4.txt"), 0.97) &&
-             allMet;
-    allMet = ReportHeard(engine, frontEnd, "text as written, held out",
-                         data + QStringLiteral("mandarin_heard_heldout.txt"), 0.93) &&
-             allMet;
+    // The sets of characters' readings, then those of whole sentences heard.
+    const struct {
+        const char *name;
+        const char *file;
+    } readingSets[] = {
+        {"hand-written set", "mandarin_readings.txt"},
+        {"held-out set", "mandarin_readings_heldout.txt"},
+        {"second held-out set", "mandarin_readings_heldout2.txt"},
+        {"third held-out set", "mandarin_readings_heldout3.txt"},
+    };
+    for (const auto &set : readingSets)
+        allMet =
+            ReportAccuracy(engine, frontEnd, set.name, data + QLatin1String(set.file)) && allMet;
+    const struct {
+        const char *name;
+        const char *file;
+        double goal;
+    } heardSets[] = {
+        {"text as written", "mandarin_heard.txt", 0.97},
+        {"text as written, second set", "mandarin_heard2.txt", 0.97},
+        {"text as written, third set", "mandarin_heard3.txt", 0.95},
+        {"text as written, fourth set", "mandarin_heard4.txt", 0.97},
+        {"text as written, held out", "mandarin_heard_heldout.txt", 0.93},
+    };
+    for (const auto &set : heardSets)
+        allMet =
+            ReportHeard(engine, frontEnd, set.name, data + QLatin1String(set.file), set.goal) &&
+            allMet;
 
     // Exporting 1 MB: the front end's share of the whole.
     const QString megabyte = ChineseText(1024 * 1024);
