@@ -10,6 +10,7 @@
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QGuiApplication>
+#include <QScopedValueRollback>
 
 namespace {
 
@@ -38,8 +39,10 @@ bool ReadingService::Publish() {
                                 QDBusConnection::ExportScriptableProperties))
         return false;
     const auto reply = bus.interface()->registerService(
-        QString::fromLatin1(ServiceName), QDBusConnectionInterface::DontQueueService,
+        QString::fromLatin1(ServiceName), QDBusConnectionInterface::QueueService,
         QDBusConnectionInterface::DontAllowReplacement);
+    if (reply.isValid() && reply.value() == QDBusConnectionInterface::ServiceQueued)
+        return false;
     if (reply.isValid() && reply.value() == QDBusConnectionInterface::ServiceRegistered)
         return true;
     bus.unregisterObject(path);
@@ -59,8 +62,7 @@ void ReadingService::ReadText(const QString &text) {
         return;
     }
     QMetaObject::invokeMethod(
-        this, [this, text] { OnOutsideTextRequested(window_.Reading(), window_.Speech(), text); },
-        Qt::QueuedConnection);
+        this, [this, text] { ReadOutsideText(text); }, Qt::QueuedConnection);
 }
 
 void ReadingService::ReadSelection() {
@@ -81,13 +83,34 @@ void ReadingService::Stop() {
     Later(&OnStopKeyPressed);
 }
 
-void ReadingService::ReadClipboardLater(QClipboard::Mode mode) {
+void ReadingService::Activate() {
     QMetaObject::invokeMethod(
         this,
-        [this, mode] {
-            OnOutsideTextRequested(window_.Reading(), window_.Speech(),
-                                   QGuiApplication::clipboard()->text(mode));
+        [this] {
+            if (window_.isMinimized())
+                window_.showNormal();
+            window_.show();
+            window_.raise();
+            window_.activateWindow();
         },
+        Qt::QueuedConnection);
+}
+
+void ReadingService::ReadOutsideText(const QString &text) {
+    // The box is modal, and requests go on being answered while it is open.
+    if (text.isEmpty()) {
+        if (tellingNothingToRead_)
+            return;
+        const QScopedValueRollback telling(tellingNothingToRead_, true);
+        OnOutsideTextRequested(window_.Reading(), window_.Speech(), text);
+        return;
+    }
+    OnOutsideTextRequested(window_.Reading(), window_.Speech(), text);
+}
+
+void ReadingService::ReadClipboardLater(QClipboard::Mode mode) {
+    QMetaObject::invokeMethod(
+        this, [this, mode] { ReadOutsideText(QGuiApplication::clipboard()->text(mode)); },
         Qt::QueuedConnection);
 }
 

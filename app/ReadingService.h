@@ -27,7 +27,8 @@ public:
     explicit ReadingService(MainWindow &window);
 
     // Serves on the session bus. The name stays with a copy of the program that holds it
-    // already; this one then serves nothing and says so with false.
+    // already (one started at the same moment): this one then waits in the bus's queue, takes
+    // the name when that copy ends, and says so with false.
     bool Publish();
 
     QString State() const;
@@ -38,11 +39,17 @@ public Q_SLOTS:
     Q_SCRIPTABLE void ReadClipboard();
     Q_SCRIPTABLE void PauseOrResume();
     Q_SCRIPTABLE void Stop();
+    // Brings the window to the front: a second start of the program asks for it, and ends.
+    Q_SCRIPTABLE void Activate();
 
 private:
     // Requests are carried out from the event loop, after their reply has gone.
     void ReadClipboardLater(QClipboard::Mode mode);
     void Later(void (*handler)(const ReadingControls &, SpeechSynth &));
+    void ReadOutsideText(const QString &text);
 
     MainWindow &window_;
+    // A request with nothing to read is being answered with a message box: requests that come
+    // meanwhile add no second box.
+    bool tellingNothingToRead_ = false;
 };

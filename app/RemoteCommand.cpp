@@ -55,16 +55,28 @@ bool StartsProgram(RemoteRequest request) {
     return request == RemoteRequest::ReadSelection || request == RemoteRequest::ReadClipboard;
 }
 
-bool SendToRunningProgram(RemoteRequest request) {
+namespace {
+
+bool CallRunningProgram(const QString &method) {
     QDBusConnection bus = QDBusConnection::sessionBus();
     const QString service = QString::fromLatin1(ReadingService::ServiceName);
     if (!bus.isConnected() || !bus.interface() || !bus.interface()->isServiceRegistered(service))
         return false;
-    QDBusMessage call = QDBusMessage::createMethodCall(
-        service, QString::fromLatin1(ReadingService::ObjectPath),
-        QString::fromLatin1(ReadingService::InterfaceName), MethodOf(request));
+    QDBusMessage call =
+        QDBusMessage::createMethodCall(service, QString::fromLatin1(ReadingService::ObjectPath),
+                                       QString::fromLatin1(ReadingService::InterfaceName), method);
     const QDBusMessage reply = bus.call(call, QDBus::Block, ReplyTimeoutMs);
     return reply.type() == QDBusMessage::ReplyMessage;
+}
+
+} // namespace
+
+bool SendToRunningProgram(RemoteRequest request) {
+    return CallRunningProgram(MethodOf(request));
+}
+
+bool BringRunningProgramForward() {
+    return CallRunningProgram(QStringLiteral("Activate"));
 }
 
 QString UsageText() {

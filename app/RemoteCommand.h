@@ -24,5 +24,8 @@ bool StartsProgram(RemoteRequest request);
 // Hands the request to the program running in this session. False when none runs (or it
 // did not answer), and the caller decides what to do.
 bool SendToRunningProgram(RemoteRequest request);
+// Asks the program running in this session, if any, to bring its window to the front: a
+// plain start then ends, and one voice reads in a session. False when none answered.
+bool BringRunningProgramForward();
 
 QString UsageText();

@@ -23,6 +23,9 @@ int main(int argc, char *argv[]) {
     QApplication application(argc, argv);
     SetProgramIdentity();
     const RemoteRequest request = ParseCommandLine(application.arguments());
+    // One copy runs in a session: a second plain start hands over to the first.
+    if (request == RemoteRequest::None && BringRunningProgramForward())
+        return 0;
     // A plain start makes its speech engine now: eSpeak loads its data on the engine's thread
     // while the fonts and the translations are being prepared, instead of keeping the window
     // waiting for its voice list.

@@ -22,7 +22,10 @@ QString UserListPath();
 // The list as it is on disk now; an empty list when there is none.
 std::shared_ptr<const UserReadings> ReadUserList();
 
-// The message naming the list's malformed lines (`lines` of them), for the user.
-QString MalformedLinesText(const QList<UserReadings::MalformedLine> &lines);
+// How many malformed lines a message names; it counts the rest.
+constexpr qsizetype LinesNamedInMessage = 5;
+// The message for the user naming the first of `lines` (each cut to a readable length) and
+// counting the others of the `total` malformed lines of the list.
+QString MalformedLinesText(const QList<UserReadings::MalformedLine> &lines, qsizetype total);
 
 } // namespace MandarinData

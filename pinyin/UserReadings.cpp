@@ -41,19 +41,31 @@ UserReadings::LatinReading UserReadings::ParseLatinReading(QStringView written) 
     return {words.join(u' '), true};
 }
 
+void UserReadings::Skip(int number, QStringView line) {
+    ++malformedCount_;
+    if (malformed_.size() < NamedLines)
+        malformed_.append({number, line.left(NamedLength).toString(), line.size()});
+}
+
 UserReadings UserReadings::Parse(const QByteArray &contents) {
     UserReadings list;
     QString text = QString::fromUtf8(contents);
     if (text.startsWith(QChar(0xFEFF)))
         text.remove(0, 1);
-    const QStringList lines = text.split(u'\n');
-    for (qsizetype index = 0; index < lines.size(); ++index) {
-        QStringView line = lines[index];
+    // Views into the text: a long list is not copied line by line.
+    int number = 0;
+    for (const QStringView whole : QStringView(text).tokenize(u'\n')) {
+        ++number;
+        QStringView line = whole;
         if (const qsizetype comment = line.indexOf(u'#'); comment >= 0)
             line = line.left(comment);
         line = line.trimmed();
         if (line.isEmpty())
             continue;
+        if (line.size() > LongestLine) {
+            list.Skip(number, whole.trimmed());
+            continue;
+        }
         const qsizetype equals = line.indexOf(u'=');
         const QString word = equals > 0 ? line.left(equals).trimmed().toString() : QString();
         const QList<char32_t> characters = HanText::CodePoints(word);
@@ -76,7 +88,7 @@ UserReadings UserReadings::Parse(const QByteArray &contents) {
             valid = valid && syllables.size() == characters.size();
         }
         if (!valid) {
-            list.malformed_.append({int(index + 1), lines[index].trimmed()});
+            list.Skip(number, whole.trimmed());
             continue;
         }
         list.words_.insert(word, syllables);

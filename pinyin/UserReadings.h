@@ -14,8 +14,16 @@ public:
     // The list's name in the program directory.
     static QString FileName() { return QStringLiteral("读音词典.txt"); }
 
-    // Reads the list from UTF-8 text; lines that are not a valid entry are left out and
-    // remembered (1-based numbers with their text).
+    // No entry is longer than this (UTF-16 units, comment aside): a longer line is a paste
+    // gone wrong, skipped without a closer look.
+    static constexpr qsizetype LongestLine = 256;
+    // How much of a skipped line is kept to name it.
+    static constexpr qsizetype NamedLength = 40;
+    // How many skipped lines are kept to name; the rest are only counted.
+    static constexpr qsizetype NamedLines = 100;
+
+    // Reads the list from UTF-8 text, in time proportional to its size; lines that are not a
+    // valid entry are left out, counted, and the first of them remembered.
     static UserReadings Parse(const QByteArray &contents);
     // The valid entries again as UTF-8 text that Parse reads back into the same list.
     QByteArray ToText() const;
@@ -34,16 +42,24 @@ public:
     bool IsEmpty() const { return words_.isEmpty() && latin_.isEmpty(); }
 
     struct MalformedLine {
-        int number = 0;
-        QString text;
+        int number = 0;       // 1-based
+        QString text;         // trimmed, cut to NamedLength characters
+        qsizetype length = 0; // of the whole trimmed line
+        bool TooLong() const { return length > LongestLine; }
     };
+    // The first NamedLines skipped lines.
     const QList<MalformedLine> &Malformed() const { return malformed_; }
+    // Every skipped line.
+    qsizetype MalformedCount() const { return malformedCount_; }
 
 private:
     static LatinReading ParseLatinReading(QStringView written);
 
     QHash<QString, QStringList> words_;
     QHash<QString, LatinReading> latin_;
+    void Skip(int number, QStringView line);
+
     QList<MalformedLine> malformed_;
+    qsizetype malformedCount_ = 0;
     int longest_ = 0;
 };

@@ -6,24 +6,25 @@
 #include "speech/SpeechSynth.h"
 
 #include <QFileInfo>
-
-#include <utility>
+#include <QThread>
 
 UserReadingsWatch::UserReadingsWatch(SpeechSynth &speech, MessageBoxPresenter &boxes,
                                      QWidget *parent)
     : QObject(nullptr), speech_(speech), boxes_(boxes), parent_(parent) {
     settle_.setSingleShot(true);
     settle_.setInterval(150);
-    connect(&settle_, &QTimer::timeout, this, [this] {
-        Reload();
-        TellMalformedLines();
-    });
+    connect(&settle_, &QTimer::timeout, this, &UserReadingsWatch::Reload);
     connect(&watcher_, &QFileSystemWatcher::fileChanged, &settle_, qOverload<>(&QTimer::start));
     connect(&watcher_, &QFileSystemWatcher::directoryChanged, &settle_,
             qOverload<>(&QTimer::start));
     Reload();
-    // A message at start waits until the window is up.
-    QTimer::singleShot(0, this, [this] { TellMalformedLines(); });
+}
+
+UserReadingsWatch::~UserReadingsWatch() {
+    // The reader only reads the file: let it end rather than leave it running unowned.
+    if (reader_)
+        reader_->wait();
+    delete reader_;
 }
 
 void UserReadingsWatch::Watch() {
@@ -38,20 +39,34 @@ void UserReadingsWatch::Watch() {
 
 void UserReadingsWatch::Reload() {
     Watch();
-    const auto list = MandarinData::ReadUserList();
+    if (reader_) {
+        readAgain_ = true;
+        return;
+    }
+    auto list = std::make_shared<std::shared_ptr<const UserReadings>>();
+    reader_ = QThread::create([list] { *list = MandarinData::ReadUserList(); });
+    connect(reader_, &QThread::finished, this, [this, list] {
+        reader_->deleteLater();
+        reader_ = nullptr;
+        if (std::exchange(readAgain_, false))
+            Reload();
+        // After the next read is on its way: the message may keep this handler a while.
+        Take(*list);
+    });
+    reader_->start();
+}
+
+void UserReadingsWatch::Take(const std::shared_ptr<const UserReadings> &list) {
+    speech_.SetUserReadings(list);
+    QList<UserReadings::MalformedLine> toTell;
     for (const UserReadings::MalformedLine &line : list->Malformed()) {
         if (named_.contains(line.text))
             continue;
         named_.insert(line.text);
-        toTell_.append(line);
+        toTell.append(line);
     }
-    speech_.SetUserReadings(list);
-}
-
-void UserReadingsWatch::TellMalformedLines() {
-    if (toTell_.isEmpty())
+    if (toTell.isEmpty())
         return;
-    const QList<UserReadings::MalformedLine> lines = std::exchange(toTell_, {});
-    boxes_.Show(parent_, MandarinData::MalformedLinesText(lines), QString(),
-                MessageBoxes::IconWarning);
+    boxes_.Show(parent_, MandarinData::MalformedLinesText(toTell, list->MalformedCount()),
+                QString(), MessageBoxes::IconWarning);
 }

@@ -8,23 +8,29 @@
 #include <QSet>
 #include <QTimer>
 
+#include <memory>
+
 class MessageBoxPresenter;
+class QThread;
 class QWidget;
 class SpeechSynth;
 
 // Keeps the engine's Mandarin readings in step with the user's pronunciation list
 // (读音词典.txt in the program directory): read when the window is made and again whenever
-// the file appears, changes or goes away. The program never writes the file. Malformed lines
+// the file appears, changes or goes away. The program never writes the file. The list is read
+// on a thread of its own, so that a list of any size leaves the window and the voice
+// answering; the engine keeps the list it had until the new one is read. Malformed lines
 // are named to the user once each, in a message over `parent`.
 class UserReadingsWatch : public QObject {
     Q_OBJECT
 public:
     UserReadingsWatch(SpeechSynth &speech, MessageBoxPresenter &boxes, QWidget *parent);
+    ~UserReadingsWatch() override;
 
 private:
     void Reload();
     void Watch();
-    void TellMalformedLines();
+    void Take(const std::shared_ptr<const UserReadings> &list);
 
     SpeechSynth &speech_;
     MessageBoxPresenter &boxes_;
@@ -32,6 +38,8 @@ private:
     QFileSystemWatcher watcher_;
     // Editors save in several steps (a new file, a rename): the list is read once they settle.
     QTimer settle_;
+    QThread *reader_ = nullptr;
+    // The file changed again while it was being read.
+    bool readAgain_ = false;
     QSet<QString> named_;
-    QList<UserReadings::MalformedLine> toTell_;
 };

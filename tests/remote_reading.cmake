@@ -3,3 +3,5 @@ tovik_add_test(test_remote_reading test_remote_reading.cpp SCREEN SOUND)
 # It runs copies of the program itself, each in a program folder of its own.
 target_compile_definitions(test_remote_reading PRIVATE TOVIK_PROGRAM="$<TARGET_FILE:tovik>")
 add_dependencies(test_remote_reading tovik)
+# It asks the X server which window has the focus.
+target_link_libraries(test_remote_reading PRIVATE PkgConfig::XCB)

@@ -120,6 +120,7 @@ private Q_SLOTS:
     void damagedTableNeverReadsOutsideIt_data();
     void damagedTableNeverReadsOutsideIt();
     void userListLinesAreReadOrNamed();
+    void badListsAreNamedBriefly();
     void userListOverridesTheTable();
     void userListSaysLatinWords();
     void userListIsFollowedOnDiskDuringARun();
@@ -586,6 +587,36 @@ void MandarinFrontEndTest::userListLinesAreReadOrNamed() {
     QVERIFY(list->Reading(u"重新").isEmpty());
 }
 
+void MandarinFrontEndTest::badListsAreNamedBriefly() {
+    // A word list pasted without its line breaks, and a list of nothing but bad lines: the
+    // good entries are kept, and the message names a few bad lines, cut short, and counts
+    // the rest.
+    const QByteArray pasted =
+        "银行=yin2 xing2\n" + QByteArray("银").repeated(7'000'000) + "\n错行\n";
+    QByteArray manyBad;
+    for (int line = 0; line < 200'000; ++line)
+        manyBad += "错行" + QByteArray::number(line) + '\n';
+    const struct {
+        QByteArray contents;
+        qsizetype malformed;
+        QStringList said;
+    } cases[] = {
+        {pasted, 2, {u"第 2 行：银银银"_qs, u"7000000 个字，太长"_qs, u"第 3 行：错行"_qs}},
+        {manyBad, 200'000, {u"第 5 行：错行4\n"_qs, u"另有 199995 行格式不对"_qs}},
+    };
+    for (const auto &each : cases) {
+        const UserReadings list = UserReadings::Parse(each.contents);
+        QCOMPARE(list.MalformedCount(), each.malformed);
+        QVERIFY(list.Malformed().size() <= UserReadings::NamedLines);
+        const QString message =
+            MandarinData::MalformedLinesText(list.Malformed(), list.MalformedCount());
+        QVERIFY2(message.size() < 500, qPrintable(message.left(1000)));
+        for (const QString &part : each.said)
+            QVERIFY2(message.contains(part), qPrintable(message));
+    }
+    QCOMPARE(UserReadings::Parse(pasted).Reading(u"银行"), (QStringList{"yin2", "xing2"}));
+}
+
 void MandarinFrontEndTest::userListOverridesTheTable() {
     const auto list = ListOf("银行=yin2 xing2\n行=hang2\n长大成人=chang2 da4 cheng2 ren2\n");
     const MandarinFrontEnd frontEnd = FrontEnd(list);
@@ -622,7 +653,7 @@ void MandarinFrontEndTest::userListIsFollowedOnDiskDuringARun() {
     const QString path = dir.file(UserReadings::FileName());
     Facilities facilities = dialogs.MakeFacilities(dir.mixers);
     UserReadingsWatch watch(speech, *facilities.messageBoxes, &window);
-    QVERIFY(speech.userReadings && speech.userReadings->IsEmpty());
+    QTRY_VERIFY(speech.userReadings && speech.userReadings->IsEmpty());
 
     // Made while the program runs.
     WriteBytes(path, "银行=yin2 xing2\n");

@@ -19,6 +19,15 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWidget>
+
+#include <xcb/xcb.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+#include <memory>
 
 namespace {
 
@@ -44,6 +53,70 @@ public:
     bool ok = false;
 };
 
+// Which program's window has the keyboard focus of the X server, asked through a connection of
+// the test's own.
+class XFocus {
+public:
+    XFocus() : connection_(xcb_connect(nullptr, nullptr), &xcb_disconnect) {}
+    bool IsOpen() const { return !xcb_connection_has_error(connection_.get()); }
+
+    // The process id its window gives (_NET_WM_PID, on it or the top-level window holding
+    // it); -1 when there is none.
+    qint64 Pid() const {
+        xcb_connection_t *c = connection_.get();
+        const auto focus = Reply(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+        const xcb_atom_t pidAtom = Atom("_NET_WM_PID");
+        for (xcb_window_t window = focus ? focus->focus : xcb_window_t(XCB_WINDOW_NONE);
+             window != XCB_WINDOW_NONE && window != XCB_INPUT_FOCUS_POINTER_ROOT;) {
+            const auto pid = Reply(xcb_get_property_reply(
+                c, xcb_get_property(c, 0, window, pidAtom, XCB_ATOM_CARDINAL, 0, 1), nullptr));
+            if (pid && xcb_get_property_value_length(pid.get()) == 4)
+                return *static_cast<const quint32 *>(xcb_get_property_value(pid.get()));
+            const auto tree = Reply(xcb_query_tree_reply(c, xcb_query_tree(c, window), nullptr));
+            if (!tree || tree->parent == tree->root)
+                break;
+            window = tree->parent;
+        }
+        return -1;
+    }
+
+private:
+    template <typename T> static std::unique_ptr<T, decltype(&std::free)> Reply(T *reply) {
+        return {reply, &std::free};
+    }
+    xcb_atom_t Atom(const char *name) const {
+        xcb_connection_t *c = connection_.get();
+        const auto atom = Reply(xcb_intern_atom_reply(
+            c, xcb_intern_atom(c, 1, uint16_t(std::strlen(name)), name), nullptr));
+        return atom ? atom->atom : xcb_atom_t(XCB_ATOM_NONE);
+    }
+
+    std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> connection_;
+};
+
+qint64 ResidentKilobytes(qint64 pid) {
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').first().toLongLong();
+    }
+    return -1;
+}
+
+// How many streams play into the private sound server: one per voice heard.
+int SoundStreams() {
+    ProcessOptions options;
+    options.timeoutMs = 5000;
+    const QString listed =
+        RunProcess(QStringLiteral("pactl"),
+                   {QStringLiteral("list"), QStringLiteral("short"), QStringLiteral("sink-inputs")},
+                   options)
+            .Output();
+    return int(listed.split(u'\n', Qt::SkipEmptyParts).size());
+}
+
 } // namespace
 
 class RemoteReadingTest : public QObject {
@@ -58,7 +131,9 @@ private Q_SLOTS:
     void pauseAndStopStartNothing();
     void nothingToReadSaysSo();
     void aTextOver100MegabytesIsRefused();
-    void aSecondCopyLeavesTheNameToTheFirst();
+    void aHugeUserListLeavesTheProgramAnswering();
+    void theServiceAnswersWhileAHugeLineIsRead();
+    void aSecondStartBringsTheFirstForward();
     void unknownOptionsAreRefused();
 
 private:
@@ -252,8 +327,100 @@ void RemoteReadingTest::nothingToReadSaysSo() {
             .Output();
     };
     // The box of an empty text box's reading: titled "QVt".
-    QTRY_VERIFY_WITH_TIMEOUT(windowNames().contains(QStringLiteral("\"QVt\"")), 10000);
+    const QString boxTitle = QStringLiteral("\"QVt\"");
+    QTRY_VERIFY_WITH_TIMEOUT(windowNames().contains(boxTitle), 10000);
     QCOMPARE(state(), QStringLiteral("idle"));
+
+    // Asked again and again while the box is open (a key held down): no second box, and the
+    // memory the requests took is given back.
+    QProcess *program = programs_.constLast();
+    const qint64 before = ResidentKilobytes(program->processId());
+    QDBusMessage call = QDBusMessage::createMethodCall(Service, QStringLiteral("/"), Service,
+                                                       QStringLiteral("ReadSelection"));
+    for (int request = 0; request < 300; ++request)
+        QCOMPARE(QDBusConnection::sessionBus().call(call, QDBus::Block, 5000).type(),
+                 QDBusMessage::ReplyMessage);
+    // Answered in order: once the state is, every request before it has been carried out.
+    QCOMPARE(state(), QStringLiteral("idle"));
+    QTest::qWait(500);
+    QCOMPARE(windowNames().count(boxTitle), 1);
+    const qint64 after = ResidentKilobytes(program->processId());
+    QVERIFY2(after - before < 5 * 1024,
+             qPrintable(QStringLiteral("%1 kB, then %2 kB").arg(before).arg(after)));
+}
+
+void RemoteReadingTest::aHugeUserListLeavesTheProgramAnswering() {
+    // A word list pasted without its line breaks (20 MB on one line), there at the start and
+    // put there again while a text is read: the window and the service answer throughout.
+    ProgramCopy copy;
+    QVERIFY(copy.ok);
+    const QString list = copy.folder.filePath(QStringLiteral("读音词典.txt"));
+    auto writeList = [&](const char *character) {
+        QFile file(list + QStringLiteral(".new"));
+        const QByteArray line = QByteArray(character).repeated(7'000'000) + '\n';
+        return file.open(QIODevice::WriteOnly) && file.write(line) == line.size() &&
+               (file.close(), true) && (!QFile::exists(list) || QFile::remove(list)) &&
+               QFile::rename(file.fileName(), list);
+    };
+    QVERIFY(writeList("银"));
+    start(copy);
+    QVERIFY2(waitForService(), "the service did not appear");
+    auto worstAnswerMs = [&](int calls) {
+        qint64 worst = 0;
+        for (int call = 0; call < calls; ++call) {
+            QElapsedTimer clock;
+            clock.start();
+            if (!state().startsWith(u'('))
+                worst = std::max(worst, clock.elapsed());
+            else
+                worst = std::numeric_limits<qint64>::max();
+            QTest::qWait(50);
+        }
+        return worst;
+    };
+    QVERIFY(worstAnswerMs(20) < 1000);
+
+    QDBusMessage read = QDBusMessage::createMethodCall(Service, QStringLiteral("/"), Service,
+                                                       QStringLiteral("ReadText"));
+    read << Text.repeated(20);
+    QCOMPARE(QDBusConnection::sessionBus().call(read, QDBus::Block, 5000).type(),
+             QDBusMessage::ReplyMessage);
+    QTRY_COMPARE_WITH_TIMEOUT(state(), QStringLiteral("reading"), 10000);
+    QVERIFY(writeList("行"));
+    QVERIFY(worstAnswerMs(40) < 1000);
+    QCOMPARE(state(), QStringLiteral("reading"));
+    QDBusMessage stop = QDBusMessage::createMethodCall(Service, QStringLiteral("/"), Service,
+                                                       QStringLiteral("Stop"));
+    QCOMPARE(QDBusConnection::sessionBus().call(stop, QDBus::Block, 1000).type(),
+             QDBusMessage::ReplyMessage);
+    QTRY_COMPARE_WITH_TIMEOUT(state(), QStringLiteral("idle"), 1000);
+}
+
+void RemoteReadingTest::theServiceAnswersWhileAHugeLineIsRead() {
+    // 30 MB of text without a stop in it: the service answers within 100 ms meanwhile.
+    ProgramCopy copy;
+    QVERIFY(copy.ok);
+    start(copy);
+    QVERIFY(waitForService());
+    QDBusMessage read = QDBusMessage::createMethodCall(Service, QStringLiteral("/"), Service,
+                                                       QStringLiteral("ReadText"));
+    read << QStringLiteral("今天天气很好我们一起去公园散步").repeated(10 * 1024 * 1024 / 15);
+    AllowLargeMessages(QDBusConnection::sessionBus());
+    QCOMPARE(QDBusConnection::sessionBus().call(read, QDBus::Block, 30000).type(),
+             QDBusMessage::ReplyMessage);
+    QElapsedTimer clock;
+    clock.start();
+    qint64 worst = 0;
+    QStringList states;
+    for (int call = 0; call < 50; ++call) {
+        QElapsedTimer each;
+        each.start();
+        states << state();
+        worst = std::max(worst, each.elapsed());
+        QTest::qWait(20);
+    }
+    QVERIFY2(states.contains(QStringLiteral("reading")), qPrintable(states.join(u' ')));
+    QVERIFY2(worst < 100, qPrintable(QStringLiteral("%1 ms").arg(worst)));
 }
 
 void RemoteReadingTest::aTextOver100MegabytesIsRefused() {
@@ -280,27 +447,40 @@ void RemoteReadingTest::aTextOver100MegabytesIsRefused() {
     QTRY_COMPARE_WITH_TIMEOUT(state(), QStringLiteral("reading"), 10000);
 }
 
-void RemoteReadingTest::aSecondCopyLeavesTheNameToTheFirst() {
+void RemoteReadingTest::aSecondStartBringsTheFirstForward() {
+    // The second from a program folder of its own, as a portable copy is.
     ProgramCopy first;
     ProgramCopy second;
     QVERIFY(first.ok && second.ok);
+    XFocus focus;
+    QVERIFY(focus.IsOpen());
     QProcess *firstProgram = start(first);
     QVERIFY(waitForService());
-    bus_.Seen(); // what came before
+    // Another window has the focus.
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    QCOMPARE(focus.Pid(), QCoreApplication::applicationPid());
+
     QProcess *secondProgram = start(second);
-    QVERIFY(secondProgram->waitForStarted());
-    // The second asks the bus for the name too.
-    QString seen;
-    QTRY_VERIFY_WITH_TIMEOUT((seen += bus_.Seen()).contains(QStringLiteral("member=RequestName")),
-                             30000);
-    // Time passes on purpose: having been refused the name, the second does not give up.
-    QTest::qWait(1000);
-    QCOMPARE(secondProgram->state(), QProcess::Running);
+    QVERIFY(QTest::qWaitFor([&] { return secondProgram->state() == QProcess::NotRunning; }, 10000));
+    QCOMPARE(secondProgram->exitStatus(), QProcess::NormalExit);
+    QCOMPARE(secondProgram->exitCode(), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(focus.Pid(), qint64(firstProgram->processId()), 5000);
     QCOMPARE(serviceOwnerPid(), uint(firstProgram->processId()));
+
+    // The first killed: the bus lets its name go, and the next start takes it and reads alone.
+    firstProgram->kill();
+    QVERIFY(firstProgram->waitForFinished(5000));
+    QTRY_VERIFY(!QDBusConnection::sessionBus().interface()->isServiceRegistered(Service));
+    QProcess *thirdProgram = start(second);
+    QVERIFY(waitForService());
+    QCOMPARE(serviceOwnerPid(), uint(thirdProgram->processId()));
     QGuiApplication::clipboard()->setText(Text, QClipboard::Clipboard);
-    QCOMPARE(command(second, QStringLiteral("--read-clipboard")), 0);
+    QCOMPARE(command(first, QStringLiteral("--read-clipboard")), 0);
     QTRY_COMPARE_WITH_TIMEOUT(state(), QStringLiteral("reading"), 10000);
-    QCOMPARE(serviceOwnerPid(), uint(firstProgram->processId()));
+    QCOMPARE(SoundStreams(), 1);
 }
 
 void RemoteReadingTest::unknownOptionsAreRefused() {

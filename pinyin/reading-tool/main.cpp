@@ -41,7 +41,9 @@ int main(int argc, char **argv) {
     const auto user = MandarinData::ReadUserList();
     if (!user->Malformed().isEmpty())
         std::fprintf(stderr, "%s\n",
-                     MandarinData::MalformedLinesText(user->Malformed()).toUtf8().constData());
+                     MandarinData::MalformedLinesText(user->Malformed(), user->MalformedCount())
+                         .toUtf8()
+                         .constData());
     const MandarinFrontEnd frontEnd(table, user);
 
     QTextStream out(stdout);
