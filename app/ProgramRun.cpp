@@ -40,9 +40,10 @@ int RunProgram(QApplication &application, const std::function<void(MainWindow &)
         AfterFirstFrame(*window, *service, [service] { service->Publish(); });
         window->show();
         qCInfo(startupLog) << "main window shown";
-        // A program folder copied by hand may lack the render helper or the reading table: the
-        // user hears of it once, when the window is up.
+        // A program folder copied by hand may lack the render helper or the reading table, and
+        // the table may be damaged: the user hears of it once, when the window is up.
         QTimer::singleShot(0, window, [window, &facilities] {
+            CheckReadingTableInBackground(*facilities.messageBoxes, window);
             TellMissingCompanions(*facilities.messageBoxes, window);
         });
         if (!firstRequest.isEmpty())
