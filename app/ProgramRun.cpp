@@ -5,6 +5,7 @@
 #include "app/MainWindow.h"
 #include "app/ProgramFolder.h"
 #include "app/ReadingService.h"
+#include "app/TerminationSignal.h"
 #include "platform/AfterFirstFrame.h"
 #include "platform/Facilities.h"
 #include "platform/Mixer.h"
@@ -32,6 +33,7 @@ int RunProgram(QApplication &application, const std::function<void(MainWindow &)
         auto *window = new MainWindow(*Globals().SpeechObject, facilities);
         window->setAttribute(Qt::WA_DeleteOnClose);
         QObject::connect(window, &QObject::destroyed, &application, &QCoreApplication::quit);
+        CloseOnTerminationSignal(*window);
         if (beforeShow)
             beforeShow(*window);
         // Dies with the window; a second copy of the program serves nothing. Published once the
