@@ -5,8 +5,13 @@
 #include "platform/MessageBoxes.h"
 #include "speech/ParallelRender.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
+#include <QThread>
+#include <QWidget>
 #include <QtGlobal>
+
+#include <memory>
 
 namespace {
 
@@ -20,6 +25,9 @@ bool IsProgram(const QString &path) {
 }
 
 } // namespace
+
+const QString DamagedReadingTableNote = QStringLiteral(
+    "读音数据已损坏，普通话将按字朗读。请重新安装程序以恢复 mandarin-readings.bin。");
 
 QStringList MissingCompanionNotes(const QString &renderHelper, const QString &readingTable) {
     QStringList notes;
@@ -41,4 +49,21 @@ QStringList TellMissingCompanions(MessageBoxPresenter &boxes, QWidget *parent) {
     if (!notes.isEmpty())
         boxes.Show(parent, notes.join(u'\n'), QString(), MessageBoxes::IconWarning);
     return notes;
+}
+
+void CheckReadingTableInBackground(MessageBoxPresenter &boxes, QWidget *window) {
+    auto state = std::make_shared<MandarinData::TableState>(MandarinData::TableState::Sound);
+    QThread *thread = QThread::create([state] { *state = MandarinData::CheckedTableState(); });
+    const QString path = MandarinData::TablePath();
+    QObject::connect(thread, &QThread::finished, window, [state, path, &boxes, window] {
+        if (*state != MandarinData::TableState::Damaged)
+            return;
+        qWarning("%s（文件：%s）", qUtf8Printable(DamagedReadingTableNote), qUtf8Printable(path));
+        boxes.Show(window, DamagedReadingTableNote, QString(), MessageBoxes::IconWarning);
+    });
+    QObject::connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+    // A program ended within the check's few milliseconds waits for it, so that nothing it
+    // uses is torn down under it.
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, thread, [thread] { thread->wait(); });
+    thread->start(QThread::LowPriority);
 }

@@ -20,3 +20,13 @@ QStringList MissingCompanionNotes(const QString &renderHelper, const QString &re
 // log with the path it looked at, and shows the notes in one message box. Called once, at
 // start. Returns the notes.
 QStringList TellMissingCompanions(MessageBoxPresenter &boxes, QWidget *parent);
+
+// Said once the check of the reading table has found it damaged (a missing one is among the
+// notes above). Mandarin is then read a character at a time, as without a table.
+extern const QString DamagedReadingTableNote;
+
+// Checks the whole reading table on a thread of its own (it is a few megabytes, which need
+// not be paged in before the window is up); when it is found damaged, writes that to the log
+// with its path and shows it in a message box over `window`. Called once, after the window
+// is shown.
+void CheckReadingTableInBackground(MessageBoxPresenter &boxes, QWidget *window);

@@ -5,6 +5,7 @@
 #include "app/MainWindow.h"
 #include "app/ProgramFolder.h"
 #include "app/ReadingService.h"
+#include "app/TerminationSignal.h"
 #include "platform/AfterFirstFrame.h"
 #include "platform/Facilities.h"
 #include "platform/Mixer.h"
@@ -32,6 +33,7 @@ int RunProgram(QApplication &application, const std::function<void(MainWindow &)
         auto *window = new MainWindow(*Globals().SpeechObject, facilities);
         window->setAttribute(Qt::WA_DeleteOnClose);
         QObject::connect(window, &QObject::destroyed, &application, &QCoreApplication::quit);
+        CloseOnTerminationSignal(*window);
         if (beforeShow)
             beforeShow(*window);
         // Dies with the window; a second copy of the program serves nothing. Published once the
@@ -40,9 +42,10 @@ int RunProgram(QApplication &application, const std::function<void(MainWindow &)
         AfterFirstFrame(*window, *service, [service] { service->Publish(); });
         window->show();
         qCInfo(startupLog) << "main window shown";
-        // A program folder copied by hand may lack the render helper or the reading table: the
-        // user hears of it once, when the window is up.
+        // A program folder copied by hand may lack the render helper or the reading table, and
+        // the table may be damaged: the user hears of it once, when the window is up.
         QTimer::singleShot(0, window, [window, &facilities] {
+            CheckReadingTableInBackground(*facilities.messageBoxes, window);
             TellMissingCompanions(*facilities.messageBoxes, window);
         });
         if (!firstRequest.isEmpty())

@@ -8,6 +8,8 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <future>
+#include <mutex>
 
 namespace MandarinData {
 
@@ -17,6 +19,42 @@ QString &OverriddenTablePath() {
     static QString path;
     return path;
 }
+
+// The process's one check of the table.
+struct ProcessCheck {
+    std::mutex mutex;
+    QString path;
+    std::shared_future<CheckedTable> result;
+};
+
+ProcessCheck &TheCheck() {
+    static ProcessCheck check;
+    return check;
+}
+
+CheckedTable CheckedOnce() {
+    ProcessCheck &check = TheCheck();
+    std::shared_ptr<std::promise<CheckedTable>> mine;
+    std::shared_future<CheckedTable> result;
+    QString path;
+    {
+        std::lock_guard lock(check.mutex);
+        path = TablePath();
+        if (!check.result.valid() || check.path != path) {
+            mine = std::make_shared<std::promise<CheckedTable>>();
+            check.result = mine->get_future().share();
+            check.path = path;
+        }
+        result = check.result;
+    }
+    // Outside the lock: others wait on the future, not on the mutex.
+    if (mine)
+        mine->set_value(CheckTable(path));
+    return result.get();
+}
+
+constexpr QByteArrayView SoundSeal = "sound:";
+constexpr QByteArrayView NoTableSeal = "none";
 
 } // namespace
 
@@ -32,13 +70,46 @@ QString TablePath() {
 }
 
 void OverrideTablePath(const QString &path) {
+    std::lock_guard lock(TheCheck().mutex);
     OverriddenTablePath() = path;
+    // A test may put another file at the same path: it is checked afresh.
+    TheCheck().result = {};
+}
+
+CheckedTable CheckTable(const QString &path) {
+    auto table = std::make_shared<ReadingTable>();
+    if (table->Open(path) && table->BodyIntact())
+        return {std::move(table), TableState::Sound};
+    return {std::make_shared<ReadingTable>(),
+            QFileInfo::exists(path) ? TableState::Damaged : TableState::Missing};
 }
 
 std::shared_ptr<const ReadingTable> OpenTable() {
-    auto table = std::make_shared<ReadingTable>();
-    table->Open(TablePath());
-    return table;
+    return CheckedOnce().table;
+}
+
+TableState CheckedTableState() {
+    return CheckedOnce().state;
+}
+
+QByteArray TableSeal() {
+    const CheckedTable checked = CheckedOnce();
+    if (checked.state != TableState::Sound)
+        return NoTableSeal.toByteArray();
+    return SoundSeal.toByteArray() + QByteArray::number(checked.table->Checksum(), 16);
+}
+
+std::shared_ptr<const ReadingTable> OpenSealedTable(const QByteArray &seal) {
+    if (seal == NoTableSeal)
+        return std::make_shared<ReadingTable>();
+    if (seal.startsWith(SoundSeal)) {
+        bool valid = false;
+        const std::uint64_t checksum = seal.mid(SoundSeal.size()).toULongLong(&valid, 16);
+        auto table = std::make_shared<ReadingTable>();
+        if (valid && table->Open(TablePath()) && table->Checksum() == checksum)
+            return table;
+    }
+    return OpenTable();
 }
 
 QString UserListPath() {

@@ -4,6 +4,7 @@
 #include "pinyin/ReadingTable.h"
 #include "pinyin/UserReadings.h"
 
+#include <QByteArray>
 #include <QString>
 
 #include <memory>
@@ -15,8 +16,28 @@ namespace MandarinData {
 QString TablePath();
 // Test programs live in a folder of their own; an empty path restores the default.
 void OverrideTablePath(const QString &path);
-// The table, or an empty one (every character passed to the engine as it is) when missing.
+
+enum class TableState { Sound, Missing, Damaged };
+struct CheckedTable {
+    // Empty (every character passed to the engine as it is) unless sound.
+    std::shared_ptr<const ReadingTable> table;
+    TableState state = TableState::Missing;
+};
+// Opens the table at `path` and checks all of it, on the calling thread. A file of another
+// format counts as damaged: it is there, and no reading can be taken from it.
+CheckedTable CheckTable(const QString &path);
+
+// The process's table, checked once: the first caller checks it, later ones (on any thread)
+// get the same. An empty table when missing or damaged, so no wrong reading is ever given.
 std::shared_ptr<const ReadingTable> OpenTable();
+TableState CheckedTableState();
+
+// What a render helper started by this process is told about the table, so that it need not
+// check the whole file once more: the checksum of the table found sound, or that none is.
+QByteArray TableSeal();
+// The table as the helper takes it: trusted when the file still carries the sealed checksum,
+// checked as OpenTable does otherwise (or without a seal).
+std::shared_ptr<const ReadingTable> OpenSealedTable(const QByteArray &seal);
 
 QString UserListPath();
 // The list as it is on disk now; an empty list when there is none.

@@ -4,6 +4,7 @@
 #include <QSaveFile>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 
 struct ReadingTable::Header {
@@ -15,6 +16,8 @@ struct ReadingTable::Header {
     std::uint32_t longestWord;
     std::uint32_t reserved;
     double totalFrequency;
+    // Of the header's bytes before it and of every byte after it.
+    std::uint64_t checksum;
 };
 
 struct ReadingTable::CharacterEntry {
@@ -34,7 +37,52 @@ struct ReadingTable::WordEntry {
 
 namespace {
 
-constexpr char Magic[8] = {'T', 'V', 'K', 'R', 'E', 'A', 'D', '2'};
+constexpr char Magic[8] = {'T', 'V', 'K', 'R', 'E', 'A', 'D', '3'};
+
+// Eight bytes a step, each step a bijection of the running value, so a change confined to one
+// eight-byte word always changes the result; fast enough (several GB/s) that checking the
+// whole table costs a few milliseconds on a worker.
+class Checksummer {
+public:
+    void Add(const uchar *bytes, qsizetype size) {
+        qsizetype at = 0;
+        for (; at + 8 <= size; at += 8) {
+            std::uint64_t word;
+            std::memcpy(&word, bytes + at, 8);
+            Mix(word);
+        }
+        std::uint64_t tail = 0;
+        std::memcpy(&tail, bytes + at, size_t(size - at));
+        Mix(tail ^ (std::uint64_t(size - at) << 56));
+        length_ += std::uint64_t(size);
+    }
+    std::uint64_t Value() const {
+        std::uint64_t value = value_ ^ length_;
+        value ^= value >> 33;
+        value *= 0xFF51AFD7ED558CCDULL;
+        value ^= value >> 33;
+        return value;
+    }
+
+private:
+    void Mix(std::uint64_t word) {
+        value_ ^= word;
+        value_ *= 0x9E3779B97F4A7C15ULL;
+        value_ = (value_ << 31) | (value_ >> 33);
+    }
+    std::uint64_t value_ = 0xCBF29CE484222325ULL;
+    std::uint64_t length_ = 0;
+};
+
+constexpr qsizetype ChecksumOffset = qsizetype(offsetof(ReadingTable::Header, checksum));
+
+std::uint64_t ChecksumOf(const uchar *file, qsizetype size) {
+    Checksummer sum;
+    sum.Add(file, ChecksumOffset);
+    const qsizetype bodyStart = qsizetype(sizeof(ReadingTable::Header));
+    sum.Add(file + bodyStart, size - bodyStart);
+    return sum.Value();
+}
 
 // Offsets are checked where they are used, so a damaged file can give wrong readings but never
 // makes a lookup read outside it; checking them all when the file is opened would page in all
@@ -85,6 +133,16 @@ bool ReadingTable::Open(const QString &path) {
     pool_ = reinterpret_cast<const char16_t *>(at);
     header_ = header;
     return true;
+}
+
+bool ReadingTable::BodyIntact() const {
+    if (!header_)
+        return false;
+    return ChecksumOf(reinterpret_cast<const uchar *>(header_), file_->size()) == header_->checksum;
+}
+
+std::uint64_t ReadingTable::Checksum() const {
+    return header_ ? header_->checksum : 0;
 }
 
 ReadingTable::CharacterReadings ReadingTable::Character(char32_t c) const {
@@ -216,23 +274,27 @@ bool ReadingTableWriter::Write(const QString &path) const {
         total += readings.frequency;
     header.totalFrequency = total;
 
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write(reinterpret_cast<const char *>(&header), sizeof header);
+    QByteArray bytes(reinterpret_cast<const char *>(&header), sizeof header);
     for (const QString &syllable : syllables_) {
         char text[8] = {};
         const QByteArray latin = syllable.toLatin1();
         std::memcpy(text, latin.constData(), std::min<qsizetype>(latin.size(), 8));
-        file.write(text, 8);
+        bytes.append(text, 8);
     }
     for (const auto &[codePoint, readings] : characters_) {
         const ReadingTable::CharacterEntry entry{std::uint32_t(codePoint), readings.usual,
                                                  readings.engine, readings.frequency};
-        file.write(reinterpret_cast<const char *>(&entry), sizeof entry);
+        bytes.append(reinterpret_cast<const char *>(&entry), sizeof entry);
     }
-    file.write(reinterpret_cast<const char *>(words.data()),
-               qint64(words.size() * sizeof(ReadingTable::WordEntry)));
-    file.write(reinterpret_cast<const char *>(pool.data()), qint64(pool.size() * 2));
+    bytes.append(reinterpret_cast<const char *>(words.data()),
+                 qsizetype(words.size() * sizeof(ReadingTable::WordEntry)));
+    bytes.append(reinterpret_cast<const char *>(pool.data()), qsizetype(pool.size() * 2));
+    header.checksum = ChecksumOf(reinterpret_cast<const uchar *>(bytes.constData()), bytes.size());
+    std::memcpy(bytes.data(), &header, sizeof header);
+
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    file.write(bytes);
     return file.commit();
 }

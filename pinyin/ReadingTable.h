@@ -18,7 +18,8 @@
 // usual reading and how often it stands alone; and the reading the engine itself gives each
 // character. The file is memory-mapped, so every process that reads it shares its pages, and
 // a lookup touches only the pages it needs. A damaged file may give wrong readings, but no
-// lookup reads outside it.
+// lookup reads outside it; its header carries a checksum of the whole file, which
+// BodyIntact checks (MandarinData does that once, in the background, before a table is used).
 class ReadingTable {
 public:
     static constexpr std::uint16_t NoSyllable = 0xFFFF;
@@ -28,9 +29,14 @@ public:
     ReadingTable();
     ~ReadingTable();
 
-    // False when the file is missing or not a table of this format.
+    // False when the file is missing or not a table of this format. Reads the header only.
     bool Open(const QString &path);
     bool IsOpen() const { return header_ != nullptr; }
+    // Whether the open table's content still gives the checksum its header was written with.
+    // Reads every page of the file.
+    bool BodyIntact() const;
+    // The checksum the header gives; 0 when not open.
+    std::uint64_t Checksum() const;
 
     struct CharacterReadings {
         std::uint16_t usual = NoSyllable;  // the reading of the character standing alone

@@ -3,6 +3,7 @@
 // any when no helper can start) are rendered on the engine's worker.
 #include "speech/EspeakSynth.h"
 
+#include "pinyin/MandarinData.h"
 #include "speech/EspeakLibrary.h"
 #include "speech/RenderJob.h"
 #include "speech/SentenceSplitter.h"
@@ -33,10 +34,12 @@ void EspeakSynth::Render(const QString &text, const SoundFileRequest &request, R
     // A long text is shared out among helper processes; a short one is done before they
     // would have started.
     std::optional<ParallelRender> helpers;
+    // The table is checked here once; the helpers take this process's word for it.
+    const QByteArray tableSeal = mandarinVoice_ ? MandarinData::TableSeal() : QByteArray();
     {
         std::lock_guard lock(userReadingsMutex_);
         helpers.emplace(renderHelpers_,
-                        ParallelRender::Voice{engineVoice_, userReadings_->ToText()});
+                        ParallelRender::Voice{engineVoice_, userReadings_->ToText(), tableSeal});
     }
     if (!helpers->WorthIt(text))
         helpers.reset();
@@ -76,6 +79,11 @@ void EspeakSynth::Render(const QString &text, const SoundFileRequest &request, R
         if (shared == ParallelRender::Result::NoVoiceData) {
             file.Discard();
             job.Finish(Outcome::NoVoiceData);
+            return;
+        }
+        if (shared == ParallelRender::Result::HelperEnded) {
+            file.Discard();
+            job.Finish(Outcome::HelperEnded);
             return;
         }
         const bool written =

@@ -233,10 +233,6 @@ void EspeakSynth::Initialise() {
         ready_ = true;
     }
     readyChanged_.notify_all();
-    // After the voices are out: the window waits for the voice list, not for the table. It is
-    // open before the first command is taken.
-    if (usable_)
-        readingTable_ = MandarinData::OpenTable();
 }
 
 void EspeakSynth::Execute(Command &command) {
@@ -320,5 +316,10 @@ void EspeakSynth::ApplyRate() {
         std::lock_guard lock(userReadingsMutex_);
         user = userReadings_;
     }
+    // Taken at the first Mandarin sentence, not at start: the table is checked whole before it
+    // is used, and the window's start has no need to wait for that (the program checks it once
+    // its window is up, so this rarely waits).
+    if (!readingTable_)
+        readingTable_ = MandarinData::OpenTable();
     return MandarinFrontEnd(readingTable_, std::move(user)).ForEngine(piece);
 }

@@ -95,7 +95,11 @@ ParallelRender::Result ParallelRender::Run(const QString &text, SoundFileSink &s
         frames ? RenderProtocol::Output::Mp3Frames : RenderProtocol::Output::Samples);
     for (int index = 0; index < std::max(helpers_.count, 1); ++index) {
         auto helper = std::make_unique<Helper>();
-        if (!helper->process.Start(helpers_.path) || !helper->process.Send(voiceMessage)) {
+        const QByteArray argument = voice_.readingTable.isEmpty()
+                                        ? QByteArray()
+                                        : RenderProtocol::TableArgument + voice_.readingTable;
+        if (!helper->process.Start(helpers_.path, argument) ||
+            !helper->process.Send(voiceMessage)) {
             if (index == 0)
                 return Result::NoHelper;
             break; // fewer helpers than cores still do the work
@@ -135,7 +139,7 @@ ParallelRender::Result ParallelRender::Run(const QString &text, SoundFileSink &s
             const QStringView part =
                 QStringView(text).sliced(next->first, next->second - next->first);
             if (!helper->process.Send(RenderProtocol::RangeMessage(rate(), part)))
-                return failWith(Result::WriteFailed);
+                return failWith(Result::HelperEnded);
         }
 
         // Write what is in order.
@@ -187,13 +191,13 @@ ParallelRender::Result ParallelRender::Run(const QString &text, SoundFileSink &s
             Helper &helper = *owners[index];
             if (watched[index].revents == 0) {
                 if (now - helper.lastHeard > helpers_.hangTimeout)
-                    return failWith(Result::WriteFailed);
+                    return failWith(Result::HelperEnded);
                 continue;
             }
             char buffer[1 << 16];
             const qsizetype count = helper.process.Receive(buffer, sizeof buffer);
             if (count == 0 || (count < 0 && errno != EAGAIN && errno != EWOULDBLOCK))
-                return failWith(Result::WriteFailed); // the helper ended with work in hand
+                return failWith(Result::HelperEnded); // it ended with work in hand
             if (count < 0)
                 continue;
             helper.lastHeard = now;
@@ -204,18 +208,18 @@ ParallelRender::Result ParallelRender::Run(const QString &text, SoundFileSink &s
                 switch (tag) {
                 case RenderProtocol::Tag::Samples:
                     if (frames || payload.size() % 2 != 0)
-                        return failWith(Result::WriteFailed);
+                        return failWith(Result::HelperEnded);
                     helper.range->samples.append(payload);
                     break;
                 case RenderProtocol::Tag::Frames:
                     if (!frames)
-                        return failWith(Result::WriteFailed);
+                        return failWith(Result::HelperEnded);
                     helper.range->frames.append(payload);
                     break;
                 case RenderProtocol::Tag::Progress: {
                     const auto done = RenderProtocol::ParseProgress(payload);
                     if (!done)
-                        return failWith(Result::WriteFailed);
+                        return failWith(Result::HelperEnded);
                     helper.range->done = *done;
                     break;
                 }
@@ -227,11 +231,11 @@ ParallelRender::Result ParallelRender::Run(const QString &text, SoundFileSink &s
                 case RenderProtocol::Tag::Unusable:
                     return failWith(Result::NoVoiceData);
                 default:
-                    return failWith(Result::WriteFailed);
+                    return failWith(Result::HelperEnded);
                 }
             }
             if (helper.reader.Broken())
-                return failWith(Result::WriteFailed);
+                return failWith(Result::HelperEnded);
         }
 
         qsizetype doneUnits = writtenUnits;

@@ -30,12 +30,16 @@ public:
     struct Voice {
         QByteArray engineVoice;
         QByteArray userReadings;
+        // What the helpers are told of the reading table (MandarinData::TableSeal); empty
+        // when the voice reads no Mandarin.
+        QByteArray readingTable;
     };
     enum class Result {
         Written,     // every range is in the sink (which the caller commits)
         Cancelled,   // `cancelled` said so
         Outgrown,    // the sink is full (a plain WAV at its size limit)
-        WriteFailed, // the sink failed, or a helper died, hung or spoke nonsense
+        WriteFailed, // the sink failed
+        HelperEnded, // a helper died, hung or spoke nonsense with work in hand
         NoVoiceData, // the helpers found no voice to speak with
         NoHelper,    // the first helper could not be started: nothing was rendered
     };

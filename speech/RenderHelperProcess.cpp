@@ -19,7 +19,7 @@ RenderHelperProcess::~RenderHelperProcess() {
     Kill();
 }
 
-bool RenderHelperProcess::Start(const QString &program) {
+bool RenderHelperProcess::Start(const QString &program, const QByteArray &argument) {
     int ends[2];
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0)
         return false;
@@ -35,7 +35,9 @@ bool RenderHelperProcess::Start(const QString &program) {
     // Nothing else of the program's (sound device, display connection, files) goes along.
     posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1);
     const QByteArray path = QFile::encodeName(program);
-    char *arguments[] = {const_cast<char *>(path.constData()), nullptr};
+    char *arguments[] = {const_cast<char *>(path.constData()),
+                         argument.isEmpty() ? nullptr : const_cast<char *>(argument.constData()),
+                         nullptr};
     const int failed =
         ::posix_spawn(&pid_, path.constData(), &actions, nullptr, arguments, environ);
     posix_spawn_file_actions_destroy(&actions);

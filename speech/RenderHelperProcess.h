@@ -17,7 +17,8 @@ public:
     // Kills the helper if it still runs, and waits for it.
     ~RenderHelperProcess();
 
-    bool Start(const QString &program);
+    // `argument`, when given, is the helper's one command-line argument.
+    bool Start(const QString &program, const QByteArray &argument = {});
     bool Send(const QByteArray &bytes);
     // Reads what has arrived, at most `capacity` bytes; 0 at the end of the helper's output,
     // -1 when nothing is there yet or on an error (see errno).

@@ -29,6 +29,9 @@ enum class Tag : char {
 
 constexpr qsizetype HeaderSize = 5;
 
+// The helper's command-line argument: this, then MandarinData::TableSeal.
+inline const QByteArray TableArgument = QByteArrayLiteral("--reading-table=");
+
 QByteArray Message(Tag tag, const QByteArray &payload = {});
 
 // What a helper sends of its ranges.

@@ -55,6 +55,10 @@ void OnExportClicked(const ReadingControls &controls, FileDialogUnit &声音, Sp
                        .arg(file.path),
                    QString(), MessageBoxes::IconWarning);
         return;
+    case FileRenderJob::Outcome::HelperEnded:
+        boxes.Show(controls.window, HelperEndedText.arg(file.path), QString(),
+                   MessageBoxes::IconWarning);
+        return;
     case FileRenderJob::Outcome::NoVoiceData:
         boxes.Show(controls.window, NoVoiceDataText, QString(), MessageBoxes::IconWarning);
         return;

@@ -16,3 +16,9 @@ void OnExportClicked(const ReadingControls &controls, FileDialogUnit &声音, Sp
 // Said when the engine found no voice data to render with, which no folder or disk can mend.
 inline const QString NoVoiceDataText = QStringLiteral(
     "声音文件导出失败：朗读引擎没有可用的语音数据。\n\n请安装 espeak-ng-data 后再试。");
+
+// Said when a render helper ended (or stopped answering) in the middle of an export: no folder
+// or disk is to blame, and the earlier file under that name is untouched. %1 is the path.
+inline const QString HelperEndedText = QStringLiteral(
+    "声音文件导出失败：负责生成声音的辅助程序意外退出，文件未写入：\n%1\n\n原有的同名文件保持不变，"
+    "请再试一次。");

@@ -30,6 +30,7 @@ public:
         Cancelled,   // cancelled, or ended by a later request to the engine
         WriteFailed, // the file could not be created or written
         NoVoiceData, // the engine has no voice to speak with
+        HelperEnded, // a render helper ended or hung with work in hand; nothing was written
     };
     virtual Outcome Result() const = 0;
     // True once finished with a complete file in place under the chosen name.

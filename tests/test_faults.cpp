@@ -1,15 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Faults and bad input on the real main window: no sound output at all, a sound server
 // that goes away during a reading, a program folder that cannot be written or lacks the render
-// helper or the reading table, settings and backup files that are read-only, truncated,
-// binary garbage or 100 MB large, and imports of a binary file, of a file that vanishes after
-// the dialog and of a 200 MB file.
-// Where the real engine or a sound server of our own is involved, the test runs again in a
-// child process, so that ALSA and eSpeak start there from scratch and a hang or a crash
-// shows up as a failure here instead of taking the whole test down.
+// helper or the reading table, a damaged reading table, SIGTERM from a logout, settings and backup
+// files that are read-only, truncated, binary garbage or 100 MB large, and imports of a binary
+// file, of a file that vanishes after the dialog and of a 200 MB file. Where the real engine or a
+// sound server of our own is involved, the test runs again in a child process, so that ALSA and
+// eSpeak start there from scratch and a hang or a crash shows up as a failure here instead of
+// taking the whole test down.
 #include "app/MainWindow.h"
 #include "app/ProgramFolder.h"
+#include "app/TerminationSignal.h"
 #include "pinyin/MandarinData.h"
+#include "pinyin/MandarinFrontEnd.h"
 #include "platform/CodePage.h"
 #include "platform/IniFile.h"
 #include "platform/Mixer.h"
@@ -47,8 +49,11 @@
 #include <QTest>
 #include <QTimer>
 
+#include <cerrno>
 #include <csignal>
 #include <memory>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -230,6 +235,13 @@ private Q_SLOTS:
     void programFolderWithoutTheRenderHelperOrTheReadingTable_data();
     void programFolderWithoutTheRenderHelperOrTheReadingTable();
     void programCopiedAloneSaysOnceWhatItLacks();
+    void damagedReadingTableIsToldAndNotUsed_data();
+    void damagedReadingTableIsToldAndNotUsed();
+
+    // Ended from outside.
+    void terminationSignalEndsTheWindowAsACloseDoes_data();
+    void terminationSignalEndsTheWindowAsACloseDoes();
+    void terminationSignalEndsTheProgramNormally();
 
     // Imports.
     void importOfABinaryFile_data();
@@ -669,6 +681,165 @@ void FaultsTest::programCopiedAloneSaysOnceWhatItLacks() {
     QVERIFY(log.contains(folder.filePath(QStringLiteral("mandarin-readings.bin"))));
     // The program goes on without them.
     QVERIFY(stillRunning);
+}
+
+void FaultsTest::damagedReadingTableIsToldAndNotUsed_data() {
+    using MandarinData::TableState;
+    QTest::addColumn<QString>("damage");
+    QTest::addColumn<TableState>("state");
+    QTest::newRow("intact") << QString() << TableState::Sound;
+    QTest::newRow("one byte flipped in the body") << QStringLiteral("flip") << TableState::Damaged;
+    QTest::newRow("table of the earlier format") << QStringLiteral("old") << TableState::Damaged;
+    QTest::newRow("cut short") << QStringLiteral("cut") << TableState::Damaged;
+    QTest::newRow("missing") << QStringLiteral("missing") << TableState::Missing;
+}
+
+void FaultsTest::damagedReadingTableIsToldAndNotUsed() {
+    using MandarinData::TableState;
+    QFETCH(QString, damage);
+    QFETCH(TableState, state);
+    QByteArray bytes = ReadBytes(MandarinData::TablePath());
+    QVERIFY2(bytes.size() > 1'000'000, qPrintable(MandarinData::TablePath()));
+    if (damage == QStringLiteral("flip"))
+        bytes[bytes.size() / 2] = char(bytes[bytes.size() / 2] ^ 0x01);
+    else if (damage == QStringLiteral("old"))
+        bytes[7] = '2';
+    else if (damage == QStringLiteral("cut"))
+        bytes.chop(1);
+    QTemporaryDir folder;
+    const QString table = folder.filePath(QStringLiteral("mandarin-readings.bin"));
+    if (damage != QStringLiteral("missing"))
+        WriteBytes(table, bytes);
+    QCOMPARE(MandarinData::CheckTable(table).state, state);
+
+    // The program checks it once its window is up, and says so once, in a box and in the log.
+    const bool damaged = state == TableState::Damaged;
+    if (damaged)
+        QTest::ignoreMessage(QtWarningMsg,
+                             qPrintable(DamagedReadingTableNote + QStringLiteral("（文件：") +
+                                        table + QStringLiteral("）")));
+    MandarinData::OverrideTablePath(table);
+    TempProgramDir dir;
+    ScriptedDialogs dialogs;
+    Facilities facilities = dialogs.MakeFacilities(dir.mixers);
+    QWidget window;
+    CheckReadingTableInBackground(*facilities.messageBoxes, &window);
+    QCOMPARE(MandarinData::CheckedTableState(), state);
+    const std::shared_ptr<const ReadingTable> used = MandarinData::OpenTable();
+    QTRY_COMPARE(dialogs.boxes.size(), damaged ? 1 : 0);
+    QTest::qWait(300);
+    MandarinData::OverrideTablePath(QString());
+    QCOMPARE(dialogs.boxes.size(), damaged ? 1 : 0);
+    if (damaged) {
+        QCOMPARE(dialogs.boxes[0].text, DamagedReadingTableNote);
+        QVERIFY(dialogs.boxes[0].text.startsWith(QStringLiteral("读音数据已损坏，")));
+    }
+
+    // The voice reads on, a character at a time: no word reading is taken from a bad table.
+    const QString text = QStringLiteral("我去银行取钱。");
+    const QString given = MandarinFrontEnd(used, nullptr).ForEngine(text).text;
+    QCOMPARE(used->IsOpen(), state == TableState::Sound);
+    QCOMPARE(given.contains(QStringLiteral("yin2 hang2")), state == TableState::Sound);
+    QCOMPARE(given.contains(QStringLiteral("银行")), state != TableState::Sound);
+
+    // tovik-reading beside the table tells a damaged table from a missing one, and goes on.
+    const QString tool = folder.filePath(QStringLiteral("tovik-reading"));
+    QVERIFY(QFile::copy(QStringLiteral(TOVIK_READING_TOOL), tool));
+    const ProcessRun run = RunProcess(tool, {text});
+    QVERIFY2(run.Succeeded(), qPrintable(run.Errors()));
+    QCOMPARE(run.Errors().contains(QStringLiteral("读音数据已损坏")), damaged);
+    QCOMPARE(run.Errors().contains(QStringLiteral("找不到读音数据")), state == TableState::Missing);
+    QCOMPARE(run.Output().contains(QStringLiteral("yin2 hang2")), state == TableState::Sound);
+    QVERIFY(run.Output().contains(QStringLiteral("取")));
+}
+
+// ---- ended from outside ----
+
+void FaultsTest::terminationSignalEndsTheWindowAsACloseDoes_data() {
+    QTest::addColumn<bool>("exporting");
+    QTest::newRow("during an export") << true;
+    QTest::newRow("during a reading") << false;
+}
+
+void FaultsTest::terminationSignalEndsTheWindowAsACloseDoes() {
+    QFETCH(bool, exporting);
+    if (!InChild()) {
+        // The signal's handler stays with the process: a child of its own takes it.
+        VerifyInChild(QProcessEnvironment::systemEnvironment(), 120000);
+        return;
+    }
+    RealEngineWindow f({.open = false, .show = true, .deleteOnClose = true});
+    f.Open();
+    CloseOnTerminationSignal(*f.window);
+    const QString text = Sentence.repeated(800);
+    f.window->Controls().文本->setPlainText(text);
+    const QString path = f.dir.file(QStringLiteral("导出.wav"));
+    WriteBytes(path, "earlier export");
+
+    QElapsedTimer sinceSignal;
+    const auto terminate = [&sinceSignal] {
+        sinceSignal.start();
+        ::kill(::getpid(), SIGTERM);
+    };
+    if (exporting) {
+        // Sent from within the export's wait, once it has started writing.
+        QTimer::singleShot(800, f.window, terminate);
+        f.ExportSound(path);
+    } else {
+        QTest::mouseClick(f.window->Controls().朗读, Qt::LeftButton);
+        QTest::qWait(500);
+        terminate();
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(f.window.isNull(), 10000);
+    const qint64 closeMs = sinceSignal.elapsed();
+    // As a close by the user: the fade (two seconds), then the window is gone.
+    QVERIFY2(closeMs < 5000, qPrintable(QString::number(closeMs)));
+    QVERIFY(f.dialogs.boxes.size() == (exporting ? 1 : 0)); // the export's confirmation only
+    QCOMPARE(ReadBytes(path), QByteArray("earlier export"));
+    const QStringList exports =
+        QDir(f.dir.path()).entryList({QStringLiteral("导出*")}, QDir::Files | QDir::Hidden);
+    QCOMPARE(exports, QStringList{QStringLiteral("导出.wav")});
+    // The reading's backup of the text has landed; no render helper is left.
+    if (!exporting)
+        QCOMPARE(LoadTextBackupAndWait(), text);
+    QTRY_VERIFY_WITH_TIMEOUT(::waitpid(-1, nullptr, WNOHANG) == -1 && errno == ECHILD, 5000);
+}
+
+void FaultsTest::terminationSignalEndsTheProgramNormally() {
+    QTemporaryDir folder;
+    const QString program = folder.filePath(QStringLiteral("tovik"));
+    QVERIFY(QFile::copy(QStringLiteral(TOVIK_PROGRAM), program));
+    QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("encounter")));
+    const QByteArray backup = BackupFile(Sentence);
+    WriteBytes(folder.filePath(BackupPath), backup);
+    QProcess run;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("QT_LOGGING_RULES"),
+                       QStringLiteral("tovik.startup.info=true"));
+    environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"),
+                       QStringLiteral("unix:path=") + folder.filePath(QStringLiteral("no-bus")));
+    run.setProcessEnvironment(environment);
+    run.setStandardOutputFile(QProcess::nullDevice());
+    run.start(program, {});
+    QVERIFY(run.waitForStarted(10000));
+    QString log;
+    const bool shown = QTest::qWaitFor(
+        [&] {
+            log += QString::fromUtf8(run.readAllStandardError());
+            return log.contains(QStringLiteral("main window shown"));
+        },
+        60000);
+    QVERIFY2(shown, qPrintable(log));
+    QTest::qWait(300);
+    run.terminate(); // SIGTERM
+    const bool ended = run.waitForFinished(10000);
+    if (!ended)
+        EndProcess(run);
+    QVERIFY(ended);
+    QCOMPARE(run.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(run.exitCode(), 0);
+    QCOMPARE(ReadBytes(folder.filePath(BackupPath)), backup);
 }
 
 // ---- imports ----

@@ -86,7 +86,7 @@ QByteArray SmallTable(const QString &path) {
     writer.SetWord(u"行人"_qs, {xing, ren}, 100);
     return writer.Write(path) ? ReadBytes(path) : QByteArray();
 }
-constexpr qsizetype HeaderBytes = 40, SyllableBytes = 8, CharacterBytes = 12, WordBytes = 16;
+constexpr qsizetype HeaderBytes = 48, SyllableBytes = 8, CharacterBytes = 12, WordBytes = 16;
 constexpr qsizetype FirstWord = HeaderBytes + 4 * SyllableBytes + 3 * CharacterBytes;
 constexpr qsizetype FirstCharacter = HeaderBytes + 4 * SyllableBytes;
 
@@ -550,6 +550,9 @@ void MandarinFrontEndTest::damagedTableNeverReadsOutsideIt() {
     WriteBytes(path, bytes);
     auto table = std::make_shared<ReadingTable>();
     QVERIFY(table->Open(path));
+    // Its checksum tells (the program then uses none of it); looked up all the same, it stays
+    // within the file.
+    QVERIFY(!table->BodyIntact());
     const MandarinFrontEnd frontEnd(table, nullptr);
     QCOMPARE(frontEnd.Pinyin(u"银行"_qs), u"yin2hang2"_qs);
     QCOMPARE(frontEnd.Pinyin(u"行人"_qs), pedestrian);

@@ -525,6 +525,8 @@ void ReadingTest::failedExportSaysWhy_data() {
     QTest::newRow("write failed") << FileRenderJob::Outcome::WriteFailed
                                   << QStringLiteral("磁盘空间是否足够");
     QTest::newRow("no voice data") << FileRenderJob::Outcome::NoVoiceData << NoVoiceDataText;
+    QTest::newRow("render helper ended")
+        << FileRenderJob::Outcome::HelperEnded << QStringLiteral("辅助程序意外退出，文件未写入");
     QTest::newRow("cancelled") << FileRenderJob::Outcome::Cancelled << QString();
 }
 
@@ -540,9 +542,10 @@ void ReadingTest::failedExportSaysWhy() {
     if (said.isEmpty())
         return;
     QVERIFY(f.dialogs.boxes[1].text.contains(said));
-    // Only a failed write is about the disk, and names the file.
+    // Only a failed write is about the disk; a file that was started and not written is named.
     const bool aboutTheDisk = outcome == FileRenderJob::Outcome::WriteFailed;
-    QCOMPARE(f.dialogs.boxes[1].text.contains(path), aboutTheDisk);
+    const bool namesTheFile = aboutTheDisk || outcome == FileRenderJob::Outcome::HelperEnded;
+    QCOMPARE(f.dialogs.boxes[1].text.contains(path), namesTheFile);
     QCOMPARE(f.dialogs.boxes[1].text.contains(QStringLiteral("磁盘")), aboutTheDisk);
     QCOMPARE(f.dialogs.boxes[1].flags, 0x30u);
 }

@@ -9,14 +9,17 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <sndfile.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -82,6 +85,24 @@ bool NoChildLeft() {
     return ::waitpid(-1, nullptr, WNOHANG) == -1 && errno == ECHILD;
 }
 
+// This process's render helpers that are running now.
+QList<pid_t> RunningHelpers() {
+    QList<pid_t> helpers;
+    const QDir proc(QStringLiteral("/proc"));
+    for (const QString &entry : proc.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        bool number = false;
+        const pid_t pid = entry.toInt(&number);
+        if (!number)
+            continue;
+        const QByteArray stat = ReadBytes(proc.filePath(entry + QStringLiteral("/stat")));
+        // pid (name) state ppid …: the name may hold blanks, the last ')' ends it.
+        const QList<QByteArray> fields = stat.mid(stat.lastIndexOf(')') + 2).split(' ');
+        if (stat.contains("(tovik-render)") && fields.size() > 1 && fields[1].toInt() == ::getpid())
+            helpers.append(pid);
+    }
+    return helpers;
+}
+
 RenderHelpers HelpersBesideTest(int count) {
     RenderHelpers helpers = RenderHelpers::BesideProgram();
     helpers.count = count;
@@ -112,6 +133,8 @@ private Q_SLOTS:
     void cancelEndsEveryHelperAndLeavesNoFile();
     void brokenHelperFailsTheExport_data();
     void brokenHelperFailsTheExport();
+    void helperKilledMidExportLeavesTheEarlierFile_data();
+    void helperKilledMidExportLeavesTheEarlierFile();
     void missingHelperLeavesTheWorkToTheProgram();
 
 private:
@@ -345,10 +368,38 @@ void SoundExportTest::brokenHelperFailsTheExport() {
     WriteBytes(path, "earlier export");
 
     EspeakSynth engine(RenderHelpers{helper, 2, std::chrono::milliseconds(500)});
+    // Told apart from a folder or disk that fails: the helper is to blame.
     QCOMPARE(Render(engine, text_, {path, SoundFormat::OggVorbis, tags_}),
-             FileRenderJob::Outcome::WriteFailed);
+             FileRenderJob::Outcome::HelperEnded);
     QCOMPARE(ReadBytes(path), QByteArray("earlier export"));
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList({"tovik-render", "旧的.ogg"}));
+    QVERIFY(NoChildLeft());
+}
+
+void SoundExportTest::helperKilledMidExportLeavesTheEarlierFile_data() {
+    QTest::addColumn<SoundFormat>("format");
+    QTest::addColumn<int>("signal");
+    QTest::newRow("WAV, killed") << SoundFormat::Wav << SIGKILL;
+    QTest::newRow("MP3, crashed") << SoundFormat::Mp3 << SIGSEGV;
+}
+
+void SoundExportTest::helperKilledMidExportLeavesTheEarlierFile() {
+    QFETCH(SoundFormat, format);
+    QFETCH(int, signal);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("旧的.") + SoundFormats::Suffix(format));
+    WriteBytes(path, "earlier export");
+    EspeakSynth engine(HelpersBesideTest(2));
+    auto job = engine.StartSpeakToFile(0, text_.repeated(20), {path, format, tags_});
+    QTRY_VERIFY_WITH_TIMEOUT(job->Progress() > 0.02, 60000);
+    const QList<pid_t> helpers = RunningHelpers();
+    QVERIFY(!helpers.isEmpty());
+    QCOMPARE(::kill(helpers.first(), signal), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(job->IsFinished(), 10000);
+    QCOMPARE(job->Result(), FileRenderJob::Outcome::HelperEnded);
+    QCOMPARE(ReadBytes(path), QByteArray("earlier export"));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+             QStringList{QFileInfo(path).fileName()});
     QVERIFY(NoChildLeft());
 }
 

@@ -34,10 +34,14 @@ int main(int argc, char **argv) {
         text = arguments.join(u' ');
     }
 
-    const auto table = MandarinData::OpenTable();
-    if (!table->IsOpen())
-        std::fprintf(stderr, "tovik-reading: 找不到读音数据 %s\n",
-                     qPrintable(MandarinData::TablePath()));
+    const QString tablePath = MandarinData::TablePath();
+    const MandarinData::CheckedTable checked = MandarinData::CheckTable(tablePath);
+    const auto &table = checked.table;
+    if (checked.state == MandarinData::TableState::Missing)
+        std::fprintf(stderr, "tovik-reading: 找不到读音数据 %s\n", qPrintable(tablePath));
+    else if (checked.state == MandarinData::TableState::Damaged)
+        std::fprintf(stderr, "tovik-reading: 读音数据已损坏，不用其中的词语读音，按字给出 %s\n",
+                     qPrintable(tablePath));
     const auto user = MandarinData::ReadUserList();
     if (!user->Malformed().isEmpty())
         std::fprintf(stderr, "%s\n",

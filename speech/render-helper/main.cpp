@@ -97,7 +97,8 @@ private:
 
 class Renderer {
 public:
-    explicit Renderer(int sampleRate) : sampleRate_(sampleRate) {}
+    Renderer(int sampleRate, QByteArray tableSeal)
+        : sampleRate_(sampleRate), tableSeal_(std::move(tableSeal)) {}
 
     void UseVoice(const RenderProtocol::Voice &voice) {
         output_ = voice.output;
@@ -106,7 +107,7 @@ public:
         user_ = std::make_shared<UserReadings>(UserReadings::Parse(voice.userReadings));
         rateApplied_ = false;
         if (mandarin_ && !table_)
-            table_ = MandarinData::OpenTable();
+            table_ = MandarinData::OpenSealedTable(tableSeal_);
     }
 
     bool Render(const RenderProtocol::Range &range) {
@@ -157,6 +158,7 @@ private:
     }
 
     int sampleRate_;
+    QByteArray tableSeal_;
     RenderProtocol::Output output_ = RenderProtocol::Output::Samples;
     bool mandarin_ = false;
     bool rateApplied_ = false;
@@ -172,6 +174,9 @@ int main(int argc, char **argv) {
     ::prctl(PR_SET_PDEATHSIG, SIGKILL);
     if (::getppid() == 1)
         return 1;
+    // A logout or shutdown signals every process of the session at once. The program ends its
+    // export and its helpers itself; a helper gone first would look to it like a failure.
+    std::signal(SIGTERM, SIG_IGN);
     // The reading table is found beside the executable.
     QCoreApplication application(argc, argv);
 
@@ -180,7 +185,11 @@ int main(int argc, char **argv) {
         WriteAll(RenderProtocol::Message(RenderProtocol::Tag::Unusable));
         return 1;
     }
-    Renderer renderer(sampleRate);
+    // The program checked the table and says what it found, so no helper checks it again.
+    QByteArray tableSeal;
+    if (argc > 1 && QByteArray(argv[1]).startsWith(RenderProtocol::TableArgument))
+        tableSeal = QByteArray(argv[1]).mid(RenderProtocol::TableArgument.size());
+    Renderer renderer(sampleRate, tableSeal);
     RenderProtocol::Reader reader;
     char buffer[65536];
     for (;;) {
