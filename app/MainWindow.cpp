@@ -193,8 +193,9 @@ void MainWindow::DeclareControls() {
 
 void MainWindow::WireEvents() {
     highlight_ = new ReadingHighlight(controls_.文本);
-    reading_ = {this,           controls_.文本, controls_.助手, controls_.标签1, controls_.朗读,
-                controls_.停止, controls_.速度, controls_.暂停, highlight_,      &facilities_};
+    reading_ = {this,           controls_.文本, controls_.助手, controls_.标签1,
+                controls_.朗读, controls_.停止, controls_.速度, controls_.暂停,
+                highlight_,     &session_,      &facilities_};
     PrepareReadingButtons(reading_);
     connect(controls_.朗读, &QPushButton::clicked, this,
             [this] { OnReadClicked(reading_, speech_); });

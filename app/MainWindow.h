@@ -6,6 +6,7 @@
 #include "layout/MainLayout.h"
 #include "layout/WindowFraming.h"
 #include "speech/ReadingControls.h"
+#include "speech/ReadingSession.h"
 
 #include <QWidget>
 
@@ -25,6 +26,7 @@ public:
 
     SpeechSynth &Speech() const { return speech_; }
     const ReadingControls &Reading() const { return reading_; }
+    const ReadingSession &Session() const { return session_; }
 
     // The close sequence: once marked, further close requests are ignored; Destroy()
     // finally closes the window for good (deleting it when WA_DeleteOnClose is set).
@@ -58,6 +60,7 @@ private:
     Facilities &facilities_;
     ReadingControls reading_;
     ReadingHighlight *highlight_ = nullptr;
+    ReadingSession session_;
     MainLayoutControls layout_{};
     WindowFraming framing_;
     bool closing_ = false;

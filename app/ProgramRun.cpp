@@ -4,7 +4,7 @@
 #include "app/GlobalState.h"
 #include "app/MainWindow.h"
 #include "app/ProgramFolder.h"
-#include "app/ReadingService.h"
+#include "app/ReadingServiceThread.h"
 #include "app/TerminationSignal.h"
 #include "platform/AfterFirstFrame.h"
 #include "platform/Facilities.h"
@@ -36,10 +36,10 @@ int RunProgram(QApplication &application, const std::function<void(MainWindow &)
         CloseOnTerminationSignal(*window);
         if (beforeShow)
             beforeShow(*window);
-        // Dies with the window; a second copy of the program serves nothing. Published once the
-        // window is on screen: connecting to the session bus need not delay its first frame.
-        auto *service = new ReadingService(*window);
-        AfterFirstFrame(*window, *service, [service] { service->Publish(); });
+        // Answers on a thread of its own and outlives the window. Published once the window is
+        // on screen: connecting to the session bus need not delay its first frame.
+        ReadingServiceThread service(*window);
+        AfterFirstFrame(*window, *window, [&service] { service.Publish(); });
         window->show();
         qCInfo(startupLog) << "main window shown";
         // A program folder copied by hand may lack the render helper or the reading table, and
@@ -49,7 +49,7 @@ int RunProgram(QApplication &application, const std::function<void(MainWindow &)
             TellMissingCompanions(*facilities.messageBoxes, window);
         });
         if (!firstRequest.isEmpty())
-            QMetaObject::invokeMethod(service, qPrintable(firstRequest), Qt::QueuedConnection);
+            service.Call(firstRequest);
         application.exec();
     }
     ReleaseGlobalState();

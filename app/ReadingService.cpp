@@ -6,11 +6,13 @@
 #include "speech/ReadAloud.h"
 
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QGuiApplication>
 #include <QScopedValueRollback>
+#include <QVariantMap>
 
 namespace {
 
@@ -23,99 +25,127 @@ bool ExceedsBytes(const QString &text, qint64 limit) {
 
 } // namespace
 
-ReadingService::ReadingService(MainWindow &window) : QObject(&window), window_(window) {}
+ReadingService::ReadingService(MainWindow &window)
+    : QObject(nullptr), window_(&window), state_(window.Session().Current()) {
+    connect(&window.Session(), &ReadingSession::StateChanged, this,
+            &ReadingService::OnStateChanged);
+}
 
 bool ReadingService::Publish() {
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected() || !bus.interface())
         return false;
     AllowLargeMessages(bus);
-    // The object first: a caller who sees the name must find the object behind it. Calls are
-    // answered on the bus's own thread, so the other order leaves a moment in which they meet
-    // "no such object".
+    // The object first: a caller who sees the name must find the object behind it.
     const QString path = QString::fromLatin1(ObjectPath);
     if (!bus.registerObject(path, this,
                             QDBusConnection::ExportScriptableSlots |
                                 QDBusConnection::ExportScriptableProperties))
         return false;
+    published_ = true;
     const auto reply = bus.interface()->registerService(
         QString::fromLatin1(ServiceName), QDBusConnectionInterface::QueueService,
         QDBusConnectionInterface::DontAllowReplacement);
-    if (reply.isValid() && reply.value() == QDBusConnectionInterface::ServiceQueued)
-        return false;
     if (reply.isValid() && reply.value() == QDBusConnectionInterface::ServiceRegistered)
         return true;
-    bus.unregisterObject(path);
+    if (!reply.isValid() || reply.value() != QDBusConnectionInterface::ServiceQueued)
+        Withdraw();
     return false;
 }
 
-QString ReadingService::State() const {
-    return ReadingStateName(window_.Reading());
+void ReadingService::Withdraw() {
+    if (!std::exchange(published_, false))
+        return;
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    bus.unregisterObject(QString::fromLatin1(ObjectPath));
+    if (bus.interface())
+        bus.interface()->unregisterService(QString::fromLatin1(ServiceName));
 }
 
-// Each request is answered at once and carried out from the event loop: a message box it may
-// show must not keep the caller waiting for its reply.
+QString ReadingService::State() const {
+    return ReadingSession::Name(state_);
+}
+
+void ReadingService::OnStateChanged(ReadingSession::State state) {
+    state_ = state;
+    if (!published_)
+        return;
+    QDBusMessage changed = QDBusMessage::createSignal(
+        QString::fromLatin1(ObjectPath), QStringLiteral("org.freedesktop.DBus.Properties"),
+        QStringLiteral("PropertiesChanged"));
+    changed << QString::fromLatin1(InterfaceName)
+            << QVariantMap{{QStringLiteral("State"), ReadingSession::Name(state)}} << QStringList();
+    QDBusConnection::sessionBus().send(changed);
+}
+
+// Each request is answered at once and carried out on the window's thread: a message box it
+// may show must not keep the caller waiting for its reply.
 void ReadingService::ReadText(const QString &text) {
     if (calledFromDBus() && ExceedsBytes(text, MaximumTextBytes)) {
         sendErrorReply(QStringLiteral("org.example.tovik.Error.TextTooLarge"),
                        QStringLiteral("文字超过 100 MB，未朗读。"));
         return;
     }
-    QMetaObject::invokeMethod(
-        this, [this, text] { ReadOutsideText(text); }, Qt::QueuedConnection);
+    OnWindow([this, text](MainWindow &window) { ReadOutsideText(window, text); });
 }
 
 void ReadingService::ReadSelection() {
-    // X11 has a selection of its own; elsewhere the clipboard stands in for it.
-    ReadClipboardLater(QGuiApplication::clipboard()->supportsSelection() ? QClipboard::Selection
-                                                                         : QClipboard::Clipboard);
+    ReadClipboardLater(true);
 }
 
 void ReadingService::ReadClipboard() {
-    ReadClipboardLater(QClipboard::Clipboard);
+    ReadClipboardLater(false);
 }
 
 void ReadingService::PauseOrResume() {
-    Later(&OnPauseKeyPressed);
+    OnWindow([](MainWindow &window) { OnPauseKeyPressed(window.Reading(), window.Speech()); });
 }
 
 void ReadingService::Stop() {
-    Later(&OnStopKeyPressed);
+    OnWindow([](MainWindow &window) { OnStopKeyPressed(window.Reading(), window.Speech()); });
 }
 
 void ReadingService::Activate() {
+    OnWindow([](MainWindow &window) {
+        if (window.isMinimized())
+            window.showNormal();
+        window.show();
+        window.raise();
+        window.activateWindow();
+    });
+}
+
+void ReadingService::OnWindow(std::function<void(MainWindow &)> work) {
+    // The application object lives as long as the window's thread runs; the window may be
+    // gone by the time the work comes up.
     QMetaObject::invokeMethod(
-        this,
-        [this] {
-            if (window_.isMinimized())
-                window_.showNormal();
-            window_.show();
-            window_.raise();
-            window_.activateWindow();
+        QCoreApplication::instance(),
+        [window = window_, work = std::move(work)] {
+            if (window)
+                work(*window);
         },
         Qt::QueuedConnection);
 }
 
-void ReadingService::ReadOutsideText(const QString &text) {
-    // The box is modal, and requests go on being answered while it is open.
+void ReadingService::ReadClipboardLater(bool selection) {
+    OnWindow([this, selection](MainWindow &window) {
+        QClipboard *clipboard = QGuiApplication::clipboard();
+        // X11 has a selection of its own; elsewhere the clipboard stands in for it.
+        const QClipboard::Mode mode = selection && clipboard->supportsSelection()
+                                          ? QClipboard::Selection
+                                          : QClipboard::Clipboard;
+        ReadOutsideText(window, clipboard->text(mode));
+    });
+}
+
+void ReadingService::ReadOutsideText(MainWindow &window, const QString &text) {
+    // The box is modal, and requests go on being carried out while it is open.
     if (text.isEmpty()) {
         if (tellingNothingToRead_)
             return;
         const QScopedValueRollback telling(tellingNothingToRead_, true);
-        OnOutsideTextRequested(window_.Reading(), window_.Speech(), text);
+        OnOutsideTextRequested(window.Reading(), window.Speech(), text);
         return;
     }
-    OnOutsideTextRequested(window_.Reading(), window_.Speech(), text);
-}
-
-void ReadingService::ReadClipboardLater(QClipboard::Mode mode) {
-    QMetaObject::invokeMethod(
-        this, [this, mode] { ReadOutsideText(QGuiApplication::clipboard()->text(mode)); },
-        Qt::QueuedConnection);
-}
-
-void ReadingService::Later(void (*handler)(const ReadingControls &, SpeechSynth &)) {
-    QMetaObject::invokeMethod(
-        this, [this, handler] { handler(window_.Reading(), window_.Speech()); },
-        Qt::QueuedConnection);
+    OnOutsideTextRequested(window.Reading(), window.Speech(), text);
 }

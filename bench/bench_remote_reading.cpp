@@ -12,6 +12,7 @@
 // sounds for about four seconds, framed by the opening and closing sentences for fourteen.
 #include "BenchReport.h"
 
+#include "platform/DBusLimits.h"
 #include "support/ChildProcess.h"
 #include "support/PrivateBus.h"
 #include "support/SinkRecorder.h"
@@ -155,6 +156,33 @@ std::optional<double> WholeReading(const ProgramFolder &folder, SinkRecorder &re
     return double(recorder.EndOfSound(*onset, SoundThreshold) - *onset) / SinkRecorder::Rate;
 }
 
+// The worst of 50 State calls, 20 ms apart, while the program reads 30 MB of text without a
+// stop in it (a text given whole, and its first sentence a line of megabytes); -1 when the
+// reading did not start or a call went unanswered.
+double WorstStateDuringAHugeLine() {
+    QDBusMessage read = QDBusMessage::createMethodCall(Service, QStringLiteral("/"), Service,
+                                                       QStringLiteral("ReadText"));
+    read << QStringLiteral("今天天气很好我们一起去公园散步").repeated(10 * 1024 * 1024 / 15);
+    AllowLargeMessages(QDBusConnection::sessionBus());
+    if (QDBusConnection::sessionBus().call(read, QDBus::Block, 30000).type() !=
+        QDBusMessage::ReplyMessage)
+        return -1;
+    double worst = 0;
+    bool reading = false;
+    for (int call = 0; call < 50; ++call) {
+        QElapsedTimer clock;
+        clock.start();
+        const QString state = State();
+        if (state.isEmpty())
+            return -1;
+        reading = reading || state == QStringLiteral("reading");
+        worst = std::max(worst, clock.nsecsElapsed() / 1e6);
+        QTest::qWait(20);
+    }
+    Call(QStringLiteral("Stop"));
+    return reading ? worst : -1;
+}
+
 } // namespace
 
 int main(int argc, char *argv[]) {
@@ -213,6 +241,7 @@ int main(int argc, char *argv[]) {
             clients << heard->second;
         }
     }
+    const double worstState = ready ? WorstStateDuringAHugeLine() : -1;
     recorder.Stop();
     EndProcess(program);
     EndProcess(silence);
@@ -236,5 +265,8 @@ int main(int argc, char *argv[]) {
                  "the client's own run", clientMedian, "< 300 ms", met);
     ReportFigure("tovik --read-clipboard to first sound at the sink (worst)", worst, "ms", "-", 0,
                  "-", true);
-    return met ? 0 : 1;
+    const bool stateMet = worstState >= 0 && worstState < 100;
+    ReportFigure("State call while a 30 MB line is read (worst of 50)", worstState, "ms", "-", 0,
+                 "< 100 ms", stateMet);
+    return met && stateMet ? 0 : 1;
 }

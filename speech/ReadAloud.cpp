@@ -5,6 +5,7 @@
 #include "platform/Facilities.h"
 #include "speech/ReadingControls.h"
 #include "speech/ReadingHighlight.h"
+#include "speech/ReadingSession.h"
 #include "speech/SpeechSynth.h"
 #include "text/TextBackup.h"
 #include "text/TextContent.h"
@@ -37,6 +38,7 @@ void ReturnToIdle(const ReadingControls &controls, const QString &status) {
     ShowPauseCaption(controls, false);
     controls.暂停->setEnabled(false);
     controls.highlight->End();
+    controls.session->Set(ReadingSession::State::Idle);
 }
 
 void EnterReadingState(const ReadingControls &controls) {
@@ -45,6 +47,7 @@ void EnterReadingState(const ReadingControls &controls) {
     controls.朗读->setEnabled(false);
     ShowPauseCaption(controls, false);
     controls.暂停->setEnabled(true);
+    controls.session->Set(ReadingSession::State::Reading);
 }
 
 void ShowNothingToRead(const ReadingControls &controls) {
@@ -131,6 +134,7 @@ void OnPauseClicked(const ReadingControls &controls, SpeechSynth &speech) {
         speech.Resume();
     ShowPauseCaption(controls, pausing);
     controls.标签1->setText(pausing ? QStringLiteral("朗读已暂停") : ReadingText);
+    controls.session->Set(pausing ? ReadingSession::State::Paused : ReadingSession::State::Reading);
 }
 
 void OnTextContextMenuRequested(const ReadingControls &controls, SpeechSynth &speech,
@@ -196,13 +200,6 @@ void OnOutsideTextRequested(const ReadingControls &controls, SpeechSynth &speech
     // Nothing of the box is being read, so nothing in it is marked.
     if (Speak(controls, speech, text, Framing::Unframed))
         controls.highlight->End();
-}
-
-QString ReadingStateName(const ReadingControls &controls) {
-    if (!IsReading(controls))
-        return QStringLiteral("idle");
-    return controls.暂停->Caption() == ResumeCaption ? QStringLiteral("paused")
-                                                     : QStringLiteral("reading");
 }
 
 void OnReadingEvent(const ReadingControls &controls, const ReadingEvent &event) {

@@ -36,8 +36,6 @@ void OnStopKeyPressed(const ReadingControls &controls, SpeechSynth &speech);
 // backup are left as they are.
 void OnOutsideTextRequested(const ReadingControls &controls, SpeechSynth &speech,
                             const QString &text);
-// "idle", "reading" or "paused", as the buttons show it.
-QString ReadingStateName(const ReadingControls &controls);
 // What the engine tells of the reading in progress: the sentence now heard, or its end.
 void OnReadingEvent(const ReadingControls &controls, const ReadingEvent &event);
 // The engine found no sound output to read to: the reading is over, and the first time

@@ -10,6 +10,7 @@ class QPushButton;
 class QSlider;
 class QWidget;
 class ReadingHighlight;
+class ReadingSession;
 
 // The main-window controls that reading, speed, status and export work on. The reading
 // state lives only in the enabled flags of 朗读 and 停止; a paused reading is one whose
@@ -24,6 +25,8 @@ struct ReadingControls {
     QSlider *速度;
     CompactButton *暂停 = nullptr;
     ReadingHighlight *highlight = nullptr;
+    // The state as others see it (the reading service), kept in step by the handlers.
+    ReadingSession *session = nullptr;
     // The message boxes and dialogs they show.
     Facilities *facilities = nullptr;
 };

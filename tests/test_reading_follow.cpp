@@ -380,7 +380,7 @@ void ReadingFollowTest::aTextFromOutsideIsReadWithoutTouchingTheBox() {
     const QString outside = QStringLiteral("别的程序里选中的一句话。");
     OnOutsideTextRequested(f.window->Reading(), f.speech, outside);
     QCOMPARE(f.speech.lastSpoken, outside);
-    QCOMPARE(ReadingStateName(f.window->Reading()), QStringLiteral("reading"));
+    QCOMPARE(ReadingSession::Name(f.window->Session().Current()), QStringLiteral("reading"));
     QCOMPARE(f.Status(), Reading);
     QVERIFY(f.window->Controls().暂停->isEnabled());
     // Its sentences mark nothing in the box, whose text and backup stay as they were.
@@ -391,10 +391,10 @@ void ReadingFollowTest::aTextFromOutsideIsReadWithoutTouchingTheBox() {
     f.window->Controls().文本->setPlainText(QStringLiteral("改过的内容"));
     QCOMPARE(LoadTextBackupAndWait(), Story);
     f.click(f.window->Controls().暂停);
-    QCOMPARE(ReadingStateName(f.window->Reading()), QStringLiteral("paused"));
+    QCOMPARE(ReadingSession::Name(f.window->Session().Current()), QStringLiteral("paused"));
     f.speech.EndReading();
     QCoreApplication::processEvents();
-    QCOMPARE(ReadingStateName(f.window->Reading()), QStringLiteral("idle"));
+    QCOMPARE(ReadingSession::Name(f.window->Session().Current()), QStringLiteral("idle"));
 
     // Nothing to read: the empty box's message, and no reading.
     const int spoken = int(f.speech.calls.count(QStringLiteral("Speak")));

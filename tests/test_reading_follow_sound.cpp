@@ -3,19 +3,30 @@
 // announced in order as they are heard, a pause silences the sink and a resume goes on
 // where it stopped, and the end is reported once the last sample has played.
 #include "app/MainWindow.h"
+#include "app/ReadingServiceThread.h"
 #include "platform/CompactButton.h"
 #include "speech/ReadingHighlight.h"
 #include "speech/SentenceSplitter.h"
 #include "speech/SpeechSynth.h"
+#include "support/PrivateBus.h"
 #include "support/SinkRecorder.h"
 #include "support/TestWindow.h"
 
 #include <QComboBox>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusVariant>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
+
+#include <algorithm>
+#include <atomic>
+#include <memory>
 
 namespace {
 
@@ -39,6 +50,62 @@ public:
 private:
     ReadingHighlight &highlight_;
     QTimer timer_;
+};
+
+// Asks the reading service for its state every 20 ms, as another program would: from a thread
+// and a bus connection of its own, so that this test's window being busy holds up no answer.
+class StateAsker {
+public:
+    struct Answers {
+        QStringList states;
+        qint64 worstMs = 0; // the longest wait for an answer (a call unanswered counts 5 s)
+    };
+
+    explicit StateAsker(const QString &address)
+        : thread_(QThread::create([this, address] { Ask(address); })) {
+        thread_->start();
+    }
+    ~StateAsker() { Stop(); }
+    int Answered() const { return answered_.load(); }
+    Answers Stop() {
+        stop_ = true;
+        thread_->wait();
+        return answers_;
+    }
+
+private:
+    void Ask(const QString &address) {
+        const QString name = QStringLiteral("state asker");
+        {
+            QDBusConnection bus = QDBusConnection::connectToBus(address, name);
+            while (!stop_) {
+                QDBusMessage get = QDBusMessage::createMethodCall(
+                    u"org.example.tovik"_qs, u"/"_qs, u"org.freedesktop.DBus.Properties"_qs,
+                    u"Get"_qs);
+                get << u"org.example.tovik"_qs << u"State"_qs;
+                QElapsedTimer clock;
+                clock.start();
+                const QDBusMessage reply = bus.call(get, QDBus::Block, 5000);
+                const bool answered =
+                    reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty();
+                if (answered) {
+                    answers_.worstMs = std::max(answers_.worstMs, clock.elapsed());
+                    answers_.states
+                        << reply.arguments().first().value<QDBusVariant>().variant().toString();
+                    ++answered_;
+                } else if (answered_ > 0) {
+                    answers_.worstMs = std::max<qint64>(answers_.worstMs, 5000);
+                }
+                QThread::msleep(20);
+            }
+        }
+        QDBusConnection::disconnectFromBus(name);
+    }
+
+    std::atomic<bool> stop_ = false;
+    std::atomic<int> answered_ = 0;
+    Answers answers_;
+    std::unique_ptr<QThread> thread_;
 };
 
 // Where each sentence of `text` starts, blanks before it left out.
@@ -93,6 +160,7 @@ private Q_SLOTS:
     void positionsCountCharactersOfTheSpokenText();
     void numbersDatesAndEnglishWordsAreMarkedWhole();
     void pauseSilencesAndResumeGoesOnWhereItStopped();
+    void theServiceAnswersWhileAHugeLineIsRead();
 };
 
 void ReadingFollowSoundTest::sentencesAreAnnouncedInOrderAndTheEndAfterTheLastSample() {
@@ -123,6 +191,34 @@ void ReadingFollowSoundTest::sentencesAreAnnouncedInOrderAndTheEndAfterTheLastSa
                  soundEnd >= atEnd - SinkRecorder::Rate,
              qPrintable(QStringLiteral("sound ended %1 ms from the end's report")
                             .arg((soundEnd - atEnd) * 1000 / SinkRecorder::Rate)));
+}
+
+void ReadingFollowSoundTest::theServiceAnswersWhileAHugeLineIsRead() {
+    // 30 MB of text without a stop in it, in the box and read from there: laying out its one
+    // line keeps the window busy for half a second at a time, and the reading service answers
+    // within 100 ms all the same, while the reading starts, marks its sentences and stops.
+    if (!PrivateBus::Available())
+        QSKIP("the D-Bus daemon is not installed");
+    PrivateBus bus;
+    const QString address = bus.Start();
+    QVERIFY(!address.isEmpty());
+    qputenv("DBUS_SESSION_BUS_ADDRESS", address.toUtf8());
+    Fixture f({.show = true});
+    ReadingServiceThread service(*f.window);
+    service.Publish();
+    StateAsker asker(address);
+    QTRY_VERIFY_WITH_TIMEOUT(asker.Answered() > 0, 10000);
+    f.window->Controls().文本->setPlainText(
+        QStringLiteral("今天天气很好我们一起去公园散步").repeated(10 * 1024 * 1024 / 15));
+    QTest::mouseClick(f.window->Controls().朗读, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(f.window->findChild<ReadingHighlight *>()->Marked(), 30000);
+    QTest::qWait(500);
+    QTest::mouseClick(f.window->Controls().停止, Qt::LeftButton);
+    QTest::qWait(1000);
+    const StateAsker::Answers answers = asker.Stop();
+    QVERIFY2(answers.states.contains(u"reading"_qs) && answers.states.last() == u"idle"_qs,
+             qPrintable(answers.states.join(u' ')));
+    QVERIFY2(answers.worstMs < 100, qPrintable(QStringLiteral("%1 ms").arg(answers.worstMs)));
 }
 
 void ReadingFollowSoundTest::positionsCountCharactersOfTheSpokenText() {

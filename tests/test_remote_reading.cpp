@@ -241,8 +241,13 @@ void RemoteReadingTest::commandsReachTheRunningProgram() {
     const qsizetype heard = recorder.SampleCount();
     QVERIFY(recorder.Rms(heard - SinkRecorder::Rate, heard) > 0.02);
 
+    bus_.Seen(); // what came before
     QCOMPARE(command(copy, QStringLiteral("--pause")), 0);
     QTRY_COMPARE(state(), QStringLiteral("paused"));
+    // A client that follows the state hears of the change without asking.
+    QString seen;
+    QTRY_VERIFY((seen += bus_.Seen()).contains(QStringLiteral("member=PropertiesChanged")));
+    QVERIFY2(seen.contains(QStringLiteral("string \"paused\"")), qPrintable(seen.right(2000)));
     const qsizetype atPause = recorder.SampleCount();
     QVERIFY(recorder.WaitForRecorded(atPause, 1.0));
     const qsizetype later = recorder.SampleCount();
