@@ -152,6 +152,13 @@ QList<std::pair<qsizetype, qsizetype>> ReportedSentences(const QString &text,
 class ReadingFollowSoundTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    void initTestCase() {
+        // Before anything of this process opens the session bus: the window's tray may.
+        if (PrivateBus::Available())
+            address_ = bus_.Start();
+        if (!address_.isEmpty())
+            qputenv("DBUS_SESSION_BUS_ADDRESS", address_.toUtf8());
+    }
     void init() {
         if (SinkRecorder::SinkName().isEmpty())
             QSKIP("no private sound server (run under scripts/test-env)");
@@ -161,6 +168,10 @@ private Q_SLOTS:
     void numbersDatesAndEnglishWordsAreMarkedWhole();
     void pauseSilencesAndResumeGoesOnWhereItStopped();
     void theServiceAnswersWhileAHugeLineIsRead();
+
+private:
+    PrivateBus bus_;
+    QString address_;
 };
 
 void ReadingFollowSoundTest::sentencesAreAnnouncedInOrderAndTheEndAfterTheLastSample() {
@@ -199,14 +210,11 @@ void ReadingFollowSoundTest::theServiceAnswersWhileAHugeLineIsRead() {
     // within 100 ms all the same, while the reading starts, marks its sentences and stops.
     if (!PrivateBus::Available())
         QSKIP("the D-Bus daemon is not installed");
-    PrivateBus bus;
-    const QString address = bus.Start();
-    QVERIFY(!address.isEmpty());
-    qputenv("DBUS_SESSION_BUS_ADDRESS", address.toUtf8());
+    QVERIFY2(!address_.isEmpty(), "the private session bus did not start");
     Fixture f({.show = true});
     ReadingServiceThread service(*f.window);
     service.Publish();
-    StateAsker asker(address);
+    StateAsker asker(address_);
     QTRY_VERIFY_WITH_TIMEOUT(asker.Answered() > 0, 10000);
     f.window->Controls().文本->setPlainText(
         QStringLiteral("今天天气很好我们一起去公园散步").repeated(10 * 1024 * 1024 / 15));
