@@ -3,11 +3,8 @@
 
 #include "platform/WindowEffects.h"
 
-#include <QPointer>
 #include <QTimer>
 #include <QWidget>
-
-int FadeAlpha = 0;
 
 namespace {
 
@@ -31,23 +28,24 @@ void SetTimerPeriod(QTimer *timer, int milliseconds) {
 void StartFadeIn(FadingWindow &window) {
     window.Opacity().Set(&window.FadedWidget(), 0);
     SetTimerPeriod(&window.FadeInTimer(), TickMilliseconds);
-    FadeAlpha = 0;
+    window.FadeLevel() = 0;
 }
 
 void FadeInTick(FadingWindow &window) {
-    if (FadeAlpha >= FullOpacity) {
+    int &level = window.FadeLevel();
+    if (level >= FullOpacity) {
         SetTimerPeriod(&window.FadeInTimer(), 0);
         return;
     }
-    FadeAlpha += FadeStep;
-    window.Opacity().Set(&window.FadedWidget(), FadeAlpha);
+    level += FadeStep;
+    window.Opacity().Set(&window.FadedWidget(), level);
 }
 
 void FadeOutTick(FadingWindow &window) {
     // Once transparent the timer keeps ticking without effect until the window is gone.
-    if (FadeAlpha > 0) {
-        FadeAlpha -= FadeStep;
-        window.Opacity().Set(&window.FadedWidget(), FadeAlpha);
+    if (int &level = window.FadeLevel(); level > 0) {
+        level -= FadeStep;
+        window.Opacity().Set(&window.FadedWidget(), level);
     }
 }
 
@@ -57,13 +55,10 @@ bool OnMainWindowCloseRequest(FadingWindow &window) {
         return false;
     window.MarkClosing();
     window.StopSpeech();
-    FadeAlpha = FullOpacity;
+    window.FadeLevel() = FullOpacity;
     SetTimerPeriod(&window.FadeOutTimer(), TickMilliseconds);
-    // Events handled during the wait may delete the window; then there is nothing left to
-    // destroy.
-    QPointer<QWidget> guard(&window.FadedWidget());
-    WindowEffects::WaitDispatching(CloseWaitMilliseconds);
-    if (guard)
-        window.Destroy();
+    // Tied to the window: should something else delete it meanwhile, nothing is left to do.
+    QTimer::singleShot(CloseWaitMilliseconds, Qt::PreciseTimer, &window.FadedWidget(),
+                       [&window] { window.Destroy(); });
     return true;
 }

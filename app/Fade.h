@@ -5,9 +5,6 @@ class QTimer;
 class QWidget;
 class WindowOpacity;
 
-// The main window's opacity level during a fade: 0 invisible, 255 opaque.
-extern int FadeAlpha;
-
 // What the fade and the close sequence ask of a window; the window keeps its timers, its
 // speech and its closing state, and the fade needs no more of it than this.
 class FadingWindow {
@@ -16,6 +13,9 @@ public:
     virtual QWidget &FadedWidget() = 0;
     // Sets its opacity.
     virtual WindowOpacity &Opacity() = 0;
+    // The opacity level the fade has reached: 0 invisible, 255 opaque (the fade-in's last
+    // step goes one step past).
+    virtual int &FadeLevel() = 0;
     // Tick the fade-in and the fade-out; a fade stops its timer once it is done with it.
     virtual QTimer &FadeInTimer() = 0;
     virtual QTimer &FadeOutTimer() = 0;
@@ -35,6 +35,7 @@ void StartFadeIn(FadingWindow &window);
 void FadeInTick(FadingWindow &window);
 void FadeOutTick(FadingWindow &window);
 
-// Stops any speech, fades the window out for 1980 ms while it keeps answering, then
-// destroys it. Returns false (and does nothing) when a close is already under way.
+// Stops any speech and starts fading the window out; 1980 ms later, from the event loop, the
+// window is destroyed. The window keeps answering meanwhile. Returns false (and does nothing)
+// when a close is already under way.
 bool OnMainWindowCloseRequest(FadingWindow &window);

@@ -33,6 +33,8 @@ public:
     bool IsClosing() const override { return closing_; }
     void MarkClosing() override { closing_ = true; }
     void Destroy() override;
+    // The opacity level the fade has reached (0 to 255).
+    int &FadeLevel() override { return fadeLevel_; }
 
     // The controls, made once in the constructor.
     const MainWindowControls &Controls() const { return controls_; }
@@ -63,6 +65,7 @@ private:
     ReadingSession session_;
     MainLayoutControls layout_{};
     WindowFraming framing_;
+    int fadeLevel_ = 0;
     bool closing_ = false;
     bool destroying_ = false;
     bool soundFailureTold_ = false;

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/WindowEffects.h"
 
-#include <QEventLoop>
 #include <QGuiApplication>
 #include <QTimer>
 #include <QWidget>
@@ -53,12 +52,6 @@ void SetWindowOpacity(QWidget *window, int level) {
     }
     window->setWindowOpacity(opacity);
     SendToDisplay();
-}
-
-void WaitDispatching(int milliseconds) {
-    QEventLoop loop;
-    QTimer::singleShot(milliseconds, Qt::PreciseTimer, &loop, &QEventLoop::quit);
-    loop.exec();
 }
 
 std::unique_ptr<WindowOpacity> CreateSystemOpacity() {

@@ -11,10 +11,6 @@ namespace WindowEffects {
 // taken as the nearest end.
 void SetWindowOpacity(QWidget *window, int level);
 
-// Returns after `milliseconds`, dispatching events meanwhile: timers tick, windows
-// repaint and controls answer during the wait.
-void WaitDispatching(int milliseconds);
-
 } // namespace WindowEffects
 
 // Sets the opacity of whole windows: the window system's, or a record of the levels in tests.

@@ -43,7 +43,7 @@ void FadeCloseTest::fadeInRampsFromTransparentToFull() {
     MainWindow &window = f.Open();
     // Transparent from before the first showing.
     QCOMPARE(window.windowOpacity(), 0.0);
-    QCOMPARE(FadeAlpha, 0);
+    QCOMPARE(window.FadeLevel(), 0);
     QVERIFY(window.Controls().时钟1->isActive());
     QCOMPARE(window.Controls().时钟1->interval(), 10);
     QCOMPARE(watch.opacityLevels, QList<int>{0});
@@ -65,7 +65,7 @@ void FadeCloseTest::fadeOutRampsDownAndKeepsTicking() {
     TestWindow f;
     MainWindow &window = *f.window;
     LayerCalls watch(f.facilities, &f.speech.calls);
-    FadeAlpha = 255;
+    window.FadeLevel() = 255;
     for (int tick = 0; tick < 140; ++tick)
         FadeOutTick(window);
     QCOMPARE(watch.opacityLevels, Ramp(253, -1, -2));
@@ -92,7 +92,7 @@ void FadeCloseTest::closeStopsSpeechFadesAndDestroysAfterTheWait() {
         QTRY_VERIFY_WITH_TIMEOUT(!window.Controls().时钟1->isActive(), 5000);
         QCOMPARE(window.windowOpacity(), 1.0);
     } else if (closedWhen == QStringLiteral("fading in")) {
-        QTRY_VERIFY(FadeAlpha >= 20);
+        QTRY_VERIFY(window.FadeLevel() >= 20);
         QVERIFY(window.Controls().时钟1->isActive());
     }
 
@@ -105,7 +105,7 @@ void FadeCloseTest::closeStopsSpeechFadesAndDestroysAfterTheWait() {
     });
     bool fadeInGaveWay = false;
     QTimer::singleShot(300, &window, [&] {
-        fadeInGaveWay = !window.Controls().时钟1->isActive() && FadeAlpha < 255;
+        fadeInGaveWay = !window.Controls().时钟1->isActive() && window.FadeLevel() < 255;
     });
     qint64 secondReturnedAfter = -1;
     if (closedAgain) {
@@ -120,10 +120,10 @@ void FadeCloseTest::closeStopsSpeechFadesAndDestroysAfterTheWait() {
     const bool fadedIn = closedWhen == QStringLiteral("faded in");
     clock.start();
     window.close();
-    // The first close returns only after the fade-out and the wait.
+    // The close returns at once; the window goes from the event loop after the wait.
     const qint64 returnedAfter = clock.elapsed();
-    QVERIFY2(returnedAfter >= 1980 && returnedAfter < 1980 + 1000,
-             qPrintable(QString::number(returnedAfter)));
+    QVERIFY2(returnedAfter < 500, qPrintable(QString::number(returnedAfter)));
+    QVERIFY(!f.window.isNull());
     QTRY_VERIFY_WITH_TIMEOUT(f.window.isNull(), 5000);
     QVERIFY2(destroyedAfter >= 1980 && destroyedAfter < 1980 + 1000,
              qPrintable(QString::number(destroyedAfter)));
@@ -173,8 +173,8 @@ void FadeCloseTest::trayIconLivesExactlyAsLongAsTheWindow() {
     bool presentDuringTheWait = false;
     QTimer::singleShot(1000, this, [&] { presentDuringTheWait = watch.trayCalls.size() == 2; });
     window->close();
+    QTRY_COMPARE_WITH_TIMEOUT(watch.trayCalls.size(), 3, 5000);
     QVERIFY(presentDuringTheWait);
-    QTRY_COMPARE(watch.trayCalls.size(), 3);
     QCOMPARE(watch.trayCalls[2].message, TrayNotify::NIM_DELETE);
 }
 

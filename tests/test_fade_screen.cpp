@@ -8,6 +8,7 @@
 
 #include <QEventLoop>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QSet>
 #include <QTest>
 #include <QTimer>
@@ -24,7 +25,7 @@ constexpr int SampleMilliseconds = 20;
 // One reading of the property next to the level the fade had applied by then.
 struct Sample {
     int shown;   // what the server holds, 0..255
-    int applied; // FadeAlpha, taken to 0..255
+    int applied; // the fade's level, taken to 0..255
 };
 
 // The test's own X connection. Reading through it never flushes Qt's connection, so it sees
@@ -68,12 +69,13 @@ private:
 // tick in, so nothing but the fade and the sampling happens meanwhile.
 class Sampler {
 public:
-    Sampler(const OpacityReader &reader, xcb_window_t window) {
+    Sampler(const OpacityReader &reader, MainWindow *window) {
         timer_.setTimerType(Qt::PreciseTimer);
-        QObject::connect(&timer_, &QTimer::timeout, [this, &reader, window] {
-            const int shown = reader.Level(window);
+        const auto id = xcb_window_t(window->winId());
+        QObject::connect(&timer_, &QTimer::timeout, [this, &reader, id, faded = QPointer(window)] {
+            const int shown = faded ? reader.Level(id) : -1;
             if (shown >= 0)
-                samples.append({shown, qBound(0, FadeAlpha, 255)});
+                samples.append({shown, qBound(0, faded->FadeLevel(), 255)});
         });
         timer_.start(SampleMilliseconds);
     }
@@ -150,9 +152,7 @@ void FadeScreenTest::eachStepReachesTheServerAsItIsMade() {
     TestWindow f({.deleteOnClose = true});
     MainWindow *window = f.window;
     window->show();
-    const auto id = xcb_window_t(window->winId());
-
-    auto fadeIn = std::make_unique<Sampler>(reader, id);
+    auto fadeIn = std::make_unique<Sampler>(reader, window);
     RunUntil([&] { return !window->Controls().时钟1->isActive(); }, 10000);
     QVERIFY(!window->Controls().时钟1->isActive());
     // A few more samples of the opaque window.
@@ -160,8 +160,8 @@ void FadeScreenTest::eachStepReachesTheServerAsItIsMade() {
     const QList<Sample> in = fadeIn->samples;
     fadeIn.reset();
 
-    Sampler fadeOut(reader, id);
-    // Returns after the fade-out and the wait; the window goes at the next turn of the loop.
+    Sampler fadeOut(reader, window);
+    // Returns at once; the window fades out and goes from the event loop.
     window->close();
     QTRY_VERIFY(f.window.isNull());
     // Only the fade itself: from the last opaque reading to the first transparent one.

@@ -32,12 +32,14 @@ void FadeWaylandTest::fadeRunsItsCourseWithoutWarnings() {
 
     // The fade's own course goes on as on any platform.
     QTRY_VERIFY_WITH_TIMEOUT(!window->Controls().时钟1->isActive(), 10000);
-    QCOMPARE(FadeAlpha, 256);
+    QCOMPARE(window->FadeLevel(), 256);
     QCOMPARE(window->windowOpacity(), 1.0);
 
     window->close();
+    // Transparent before the wait is over and the window goes.
+    QTRY_VERIFY_WITH_TIMEOUT(f.window.isNull() || window->FadeLevel() <= 0, 5000);
+    QVERIFY(!f.window.isNull());
     QTRY_VERIFY(f.window.isNull());
-    QVERIFY(FadeAlpha <= 0);
 }
 
 QTEST_MAIN(FadeWaylandTest)

@@ -206,7 +206,7 @@ void ScenarioTest::newUserSession() {
 
     // Close: faded out and gone after the wait.
     window->close();
-    QVERIFY(!window->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(!window->isVisible(), 5000);
     session.Discard();
 
     // Someone turns the system volume down meanwhile; the next start puts it back.
