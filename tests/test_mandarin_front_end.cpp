@@ -2,12 +2,12 @@
 // The Mandarin front end with its real reading table: what the engine is given, where each
 // part of it came from, the user's own list (parsed, overriding, followed on disk during a
 // run), the reading tool, and the sound of an export.
+#include "engine/EspeakSynth.h"
 #include "pinyin/HanText.h"
 #include "pinyin/MandarinData.h"
 #include "pinyin/MandarinFrontEnd.h"
 #include "pinyin/Syllable.h"
-#include "speech/EspeakSynth.h"
-#include "speech/UserReadingsWatch.h"
+#include "reading/UserReadingsWatch.h"
 #include "support/ChildProcess.h"
 #include "support/ReadingAccuracy.h"
 #include "support/RecordingSpeech.h"

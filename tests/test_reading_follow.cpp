@@ -4,8 +4,8 @@
 // selection, and the keys.
 #include "app/MainWindow.h"
 #include "platform/CompactButton.h"
-#include "speech/ReadAloud.h"
-#include "speech/ReadingHighlight.h"
+#include "reading/ReadAloud.h"
+#include "reading/ReadingHighlight.h"
 #include "support/TestWindow.h"
 #include "support/TextBackupWait.h"
 #include "text/TextBackup.h"

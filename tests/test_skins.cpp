@@ -5,12 +5,12 @@
 #include "app/MainWindow.h"
 #include "platform/IniFile.h"
 #include "platform/SkinEngine.h"
+#include "reading/HighlightColour.h"
+#include "reading/ReadAloud.h"
+#include "reading/ReadingHighlight.h"
 #include "settings/SettingsWindow.h"
 #include "settings/SkinCatalogue.h"
 #include "settings/Skins.h"
-#include "speech/HighlightColour.h"
-#include "speech/ReadAloud.h"
-#include "speech/ReadingHighlight.h"
 #include "support/TestWindow.h"
 
 #include <QAbstractItemView>

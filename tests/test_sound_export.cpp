@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Sound file export in every format, rendered by helper processes side by side.
-#include "speech/EspeakSynth.h"
-#include "speech/Id3Tag.h"
-#include "speech/Mp3Frames.h"
+#include "engine/EspeakSynth.h"
+#include "soundfiles/Id3Tag.h"
+#include "soundfiles/Mp3Frames.h"
 #include "support/ChildProcess.h"
 #include "support/SoundFile.h"
 #include "support/TestFiles.h"

@@ -2,12 +2,12 @@
 // The eSpeak NG engine: its pure parts (speed scale, sentence cutting, voice naming) on their
 // own, then the real engine against real eSpeak data, real WAV files in temporary folders and
 // the private sound server of the test environment.
-#include "speech/EspeakLibrary.h"
-#include "speech/EspeakSynth.h"
-#include "speech/EspeakWarmUp.h"
-#include "speech/RateScale.h"
-#include "speech/SentenceSplitter.h"
-#include "speech/VoiceCatalogue.h"
+#include "engine/EspeakLibrary.h"
+#include "engine/EspeakSynth.h"
+#include "engine/EspeakWarmUp.h"
+#include "engine/RateScale.h"
+#include "engine/VoiceCatalogue.h"
+#include "sentences/SentenceSplitter.h"
 #include "support/ChildProcess.h"
 #include "support/EngineVoices.h"
 #include "support/RecordingSoundOutput.h"
