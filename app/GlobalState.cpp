@@ -2,8 +2,8 @@
 #include "app/GlobalState.h"
 
 #include "app/TrayIcon.h"
+#include "engine/SpeechSynth.h"
 #include "settings/Skins.h"
-#include "speech/SpeechSynth.h"
 #include "text/TextBackup.h"
 
 GlobalState &Globals() {

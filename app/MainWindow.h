@@ -5,8 +5,8 @@
 #include "app/MainWindowControls.h"
 #include "layout/MainLayout.h"
 #include "layout/WindowFraming.h"
-#include "speech/ReadingControls.h"
-#include "speech/ReadingSession.h"
+#include "reading/ReadingControls.h"
+#include "reading/ReadingSession.h"
 
 #include <QWidget>
 

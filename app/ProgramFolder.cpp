@@ -3,7 +3,7 @@
 
 #include "pinyin/MandarinData.h"
 #include "platform/MessageBoxes.h"
-#include "speech/ParallelRender.h"
+#include "soundfiles/ParallelRender.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

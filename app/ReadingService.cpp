@@ -3,7 +3,7 @@
 
 #include "app/MainWindow.h"
 #include "platform/DBusLimits.h"
-#include "speech/ReadAloud.h"
+#include "reading/ReadAloud.h"
 
 #include <QClipboard>
 #include <QCoreApplication>

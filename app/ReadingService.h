@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "speech/ReadingSession.h"
+#include "reading/ReadingSession.h"
 
 #include <QClipboard>
 #include <QDBusContext>

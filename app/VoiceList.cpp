@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/VoiceList.h"
 
-#include "speech/SpeechSynth.h"
+#include "engine/SpeechSynth.h"
 
 #include <QComboBox>
 

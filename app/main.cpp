@@ -4,8 +4,8 @@
 #include "app/ProgramRun.h"
 #include "app/RemoteCommand.h"
 #include "app/Translations.h"
+#include "engine/EspeakWarmUp.h"
 #include "platform/FontWarmUp.h"
-#include "speech/EspeakWarmUp.h"
 
 #include <QApplication>
 

@@ -9,8 +9,8 @@
 //    process of its own over the same stretch of rendering: the peak resident size less what
 //    the process held before the export began (the caller's text among it).
 #include "BenchReport.h"
-#include "speech/EspeakSynth.h"
-#include "speech/RateScale.h"
+#include "engine/EspeakSynth.h"
+#include "engine/RateScale.h"
 #include "support/EngineVoices.h"
 #include "support/SoundFile.h"
 

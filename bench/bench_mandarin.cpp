@@ -11,10 +11,10 @@
 //  - what it adds to exporting a 1 MB Chinese text, and to the first sound of a reading.
 // Needs a sound device for the last figure: run it under scripts/test-env.
 #include "BenchReport.h"
+#include "engine/EspeakSynth.h"
 #include "pinyin/MandarinData.h"
 #include "pinyin/MandarinFrontEnd.h"
-#include "speech/EspeakSynth.h"
-#include "speech/SentenceSplitter.h"
+#include "sentences/SentenceSplitter.h"
 #include "support/ReadingAccuracy.h"
 
 #include <QCoreApplication>

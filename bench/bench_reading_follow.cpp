@@ -5,10 +5,10 @@
 #include "BenchReport.h"
 
 #include "app/MainWindow.h"
+#include "engine/SpeechSynth.h"
 #include "platform/CompactButton.h"
-#include "speech/ReadAloud.h"
-#include "speech/ReadingHighlight.h"
-#include "speech/SpeechSynth.h"
+#include "reading/ReadAloud.h"
+#include "reading/ReadingHighlight.h"
 #include "support/RecordingSpeech.h"
 #include "support/ScriptedDialogs.h"
 #include "support/SinkRecorder.h"

@@ -3,12 +3,12 @@
 // every mouse move over the window, so it must cost nothing like the text's size.
 #include "BenchReport.h"
 #include "app/MainWindow.h"
+#include "engine/SpeechSynth.h"
 #include "platform/Facilities.h"
 #include "platform/Mixer.h"
 #include "platform/ProgramDirectory.h"
-#include "speech/ReadingSpeed.h"
-#include "speech/ReadingStatus.h"
-#include "speech/SpeechSynth.h"
+#include "reading/ReadingSpeed.h"
+#include "reading/ReadingStatus.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -4,7 +4,7 @@
 // any later than a short one). The export's speed is measured by bench_export.
 // Needs a sound device: run it under scripts/test-env.
 #include "BenchReport.h"
-#include "speech/EspeakSynth.h"
+#include "engine/EspeakSynth.h"
 
 #include <QCoreApplication>
 

@@ -7,8 +7,8 @@
 #include "app/ProgramIdentity.h"
 #include "app/ProgramRun.h"
 #include "app/Translations.h"
+#include "engine/EspeakWarmUp.h"
 #include "platform/FontWarmUp.h"
-#include "speech/EspeakWarmUp.h"
 
 #include <QApplication>
 #include <QWindow>

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/IniFile.h"
 
+#include "platform/IniLines.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QDir>
@@ -28,100 +30,13 @@
 
 namespace {
 
+using namespace IniLines;
+
 // CSimpleIniA compares sections and keys without regard to ASCII case, as the Windows
 // profile functions do (CSimpleIniCaseA is the case-sensitive one).
 using Ini = CSimpleIniA;
 
 constexpr QByteArrayView kUtf8Bom("\xEF\xBB\xBF", 3);
-
-bool IsBlank(char c) {
-    return c == ' ' || c == '\t';
-}
-
-QByteArrayView Trimmed(QByteArrayView text) {
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && IsBlank(text[begin]))
-        ++begin;
-    while (end > begin && IsBlank(text[end - 1]))
-        --end;
-    return text.sliced(begin, end - begin);
-}
-
-QByteArray Lowered(QByteArrayView text) {
-    return text.toByteArray().toLower();
-}
-
-// Calls visit(line, begin, end) for every line; "\r\n", "\n" and a lone "\r" all end a
-// line, as they do for SimpleIni. The next of each line-end character is looked up once
-// and kept until passed, so the scan stays linear whichever kind of line end the file uses.
-template <typename Visit> void ForEachLine(QByteArrayView data, Visit &&visit) {
-    const char *const bytes = data.data();
-    const qsizetype size = data.size();
-    qsizetype nextLf = -1;
-    qsizetype nextCr = -1;
-    auto next = [&](char c, qsizetype from, qsizetype &cached) {
-        if (cached < from) {
-            const void *hit = std::memchr(bytes + from, c, size_t(size - from));
-            cached = hit ? static_cast<const char *>(hit) - bytes : size;
-        }
-        return cached;
-    };
-    qsizetype begin = 0;
-    while (begin < size) {
-        qsizetype end = std::min(next('\n', begin, nextLf), next('\r', begin, nextCr));
-        visit(data.sliced(begin, end - begin), begin, end);
-        if (end + 1 < size && bytes[end] == '\r' && bytes[end + 1] == '\n')
-            ++end;
-        begin = end + 1;
-    }
-}
-
-enum class LineKind { Blank, Comment, Section, Entry, Unreadable };
-
-struct Line {
-    LineKind kind = LineKind::Blank;
-    QByteArrayView text;  // the whole line without surrounding blanks
-    QByteArrayView name;  // section name or key
-    QByteArrayView value; // entry value
-    bool unterminatedSection = false;
-    bool textAfterSection = false; // SimpleIni takes the section and drops the rest
-};
-
-// Reads one line the way SimpleIni does. Lines it would drop on a rewrite are
-// Unreadable: no "=" or an empty key, a "[" without "]".
-Line Classify(QByteArrayView raw) {
-    Line line;
-    line.text = Trimmed(raw);
-    const QByteArrayView text = line.text;
-    if (text.isEmpty())
-        return line;
-    if (text[0] == ';' || text[0] == '#') {
-        line.kind = LineKind::Comment;
-        return line;
-    }
-    if (text[0] == '[') {
-        const qsizetype close = text.indexOf(']');
-        line.unterminatedSection = close < 0;
-        if (close < 0) {
-            line.kind = LineKind::Unreadable;
-            return line;
-        }
-        line.kind = LineKind::Section;
-        line.name = Trimmed(text.sliced(1, close - 1));
-        line.textAfterSection = !Trimmed(text.sliced(close + 1)).isEmpty();
-        return line;
-    }
-    const qsizetype equals = text.indexOf('=');
-    if (equals <= 0) {
-        line.kind = LineKind::Unreadable;
-        return line;
-    }
-    line.kind = LineKind::Entry;
-    line.name = Trimmed(text.first(equals));
-    line.value = Trimmed(text.sliced(equals + 1));
-    return line;
-}
 
 struct Document {
     Ini ini;
@@ -133,23 +48,6 @@ struct Document {
     QByteArray closingComments;
     bool commentsOnly = false;
 };
-
-// SimpleIni compares names with ASCII case folding only; so does this.
-bool SameName(QByteArrayView a, QByteArrayView b) {
-    if (a.size() != b.size())
-        return false;
-    for (qsizetype i = 0; i < a.size(); ++i) {
-        char x = a[i];
-        char y = b[i];
-        if (x >= 'A' && x <= 'Z')
-            x = char(x - 'A' + 'a');
-        if (y >= 'A' && y <= 'Z')
-            y = char(y - 'A' + 'a');
-        if (x != y)
-            return false;
-    }
-    return true;
-}
 
 // The entry about to be written, by its trimmed UTF-8 section and key.
 struct Target {

@@ -5,7 +5,10 @@ add_custom_target(test-reading-table ALL
             ${CMAKE_CURRENT_BINARY_DIR}/mandarin-readings.bin
     DEPENDS mandarin-readings)
 tovik_add_test(test_mandarin_accuracy test_mandarin_accuracy.cpp TIMEOUT 600)
-tovik_add_test(test_mandarin_front_end test_mandarin_front_end.cpp)
+tovik_add_test(test_mandarin_front_end test_mandarin_front_end.cpp
+               test_mandarin_front_end/MandarinFrontEndTest.h test_mandarin_front_end/readings.cpp
+               test_mandarin_front_end/saying.cpp test_mandarin_front_end/table_and_tool.cpp
+               test_mandarin_front_end/user_list.cpp)
 target_link_libraries(test_mandarin_front_end PRIVATE PkgConfig::SNDFILE)
 add_dependencies(test_mandarin_front_end tovik-reading)
 

@@ -3,9 +3,9 @@
 // by hand from a dictionary: the front end against eSpeak NG alone, in the same run. The first
 // set is the one the context rules were worked out on; the held-out sets were written apart
 // and say how well that carries over to text nobody tuned for.
+#include "engine/EspeakSynth.h"
 #include "pinyin/MandarinData.h"
 #include "pinyin/MandarinFrontEnd.h"
-#include "speech/EspeakSynth.h"
 #include "support/ReadingAccuracy.h"
 
 #include <QTest>

@@ -4,10 +4,10 @@
 // where it stopped, and the end is reported once the last sample has played.
 #include "app/MainWindow.h"
 #include "app/ReadingServiceThread.h"
+#include "engine/SpeechSynth.h"
 #include "platform/CompactButton.h"
-#include "speech/ReadingHighlight.h"
-#include "speech/SentenceSplitter.h"
-#include "speech/SpeechSynth.h"
+#include "reading/ReadingHighlight.h"
+#include "sentences/SentenceSplitter.h"
 #include "support/PrivateBus.h"
 #include "support/SinkRecorder.h"
 #include "support/TestWindow.h"

@@ -2,8 +2,8 @@
 // Reading and exporting with the real engine: what reaches the sound server, and the
 // WAV files the export leaves behind.
 #include "app/MainWindow.h"
-#include "speech/EspeakSynth.h"
-#include "speech/SpeechSynth.h"
+#include "engine/EspeakSynth.h"
+#include "engine/SpeechSynth.h"
 #include "support/ChildProcess.h"
 #include "support/SinkRecorder.h"
 #include "support/SoundFile.h"

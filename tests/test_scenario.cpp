@@ -4,12 +4,12 @@
 // dialogs and message boxes are answered by script. Each step checks the files, the
 // sound and the screen.
 #include "app/MainWindow.h"
+#include "engine/SpeechSynth.h"
 #include "platform/IniFile.h"
 #include "platform/Mixer.h"
 #include "platform/SkinEngine.h"
 #include "settings/SettingsWindow.h"
 #include "settings/SkinCatalogue.h"
-#include "speech/SpeechSynth.h"
 #include "support/ChildProcess.h"
 #include "support/SinkRecorder.h"
 #include "support/SoundFile.h"

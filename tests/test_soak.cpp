@@ -4,9 +4,9 @@
 // crash, and the resident memory must stop growing once the first cycles have warmed
 // everything up. The figures are printed.
 #include "app/MainWindow.h"
+#include "engine/SpeechSynth.h"
 #include "platform/Mixer.h"
 #include "settings/SettingsWindow.h"
-#include "speech/SpeechSynth.h"
 #include "support/SinkRecorder.h"
 #include "support/SoundFile.h"
 #include "support/TestWindow.h"

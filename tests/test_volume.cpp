@@ -3,11 +3,11 @@
 // server that scripts/test-env starts, read back with pactl; and, in a child process
 // whose ALSA finds neither a sound server nor a card, the mixer that cannot be opened.
 #include "app/MainWindow.h"
+#include "engine/SpeechSynth.h"
 #include "platform/IniFile.h"
 #include "platform/Mixer.h"
 #include "settings/ReadingVolume.h"
 #include "settings/SettingsWindow.h"
-#include "speech/SpeechSynth.h"
 #include "support/ChildProcess.h"
 #include "support/SinkRecorder.h"
 #include "support/TestWindow.h"

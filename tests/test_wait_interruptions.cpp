@@ -3,7 +3,7 @@
 // clear, the reading of a restore) before its progress dialog shows: close the window,
 // or click another button. Real engine, real files.
 #include "app/MainWindow.h"
-#include "speech/SpeechSynth.h"
+#include "engine/SpeechSynth.h"
 #include "support/TestWindow.h"
 #include "support/TextBackupWait.h"
 #include "text/TextBackup.h"

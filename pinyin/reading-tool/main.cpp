@@ -7,7 +7,7 @@
 // It reads the same reading table and user list as the program beside it.
 #include "pinyin/MandarinData.h"
 #include "pinyin/MandarinFrontEnd.h"
-#include "speech/SentenceSplitter.h"
+#include "sentences/SentenceSplitter.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/EngineVoices.h"
 
-#include "speech/EspeakLibrary.h"
+#include "engine/EspeakLibrary.h"
 
 QList<VoiceChoice> VoiceChoicesOfThisMachine() {
     if (EspeakLibrary::Acquire() <= 0)

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/ReadingAccuracy.h"
 
+#include "engine/EspeakSynth.h"
 #include "pinyin/HanText.h"
-#include "speech/EspeakSynth.h"
 
 #include <QFile>
 #include <QHash>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "speech/SoundOutput.h"
+#include "engine/SoundOutput.h"
 
 #include <QList>
 #include <QStringList>

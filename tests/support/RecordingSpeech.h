@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "speech/SpeechSynth.h"
+#include "engine/SpeechSynth.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,0 +1,227 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "reading/ReadAloud.h"
+
+#include "engine/SpeechSynth.h"
+#include "platform/CompactButton.h"
+#include "platform/Facilities.h"
+#include "reading/ReadingControls.h"
+#include "reading/ReadingHighlight.h"
+#include "reading/ReadingSession.h"
+#include "text/TextBackup.h"
+#include "text/TextContent.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStyle>
+
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+const QString ReadingText = QStringLiteral("正在朗读中……");
+
+void ShowPauseCaption(const ReadingControls &controls, bool paused) {
+    controls.暂停->SetCaption(paused ? ResumeCaption : PauseCaption,
+                              paused ? QStyle::SP_MediaPlay : QStyle::SP_MediaPause);
+    controls.暂停->setToolTip((paused ? ResumeCaption : PauseCaption) + QStringLiteral("（F6）"));
+}
+
+// Back to the idle state, as after 停止, with `status` on the status line.
+void ReturnToIdle(const ReadingControls &controls, const QString &status) {
+    controls.标签1->setText(status);
+    controls.朗读->setEnabled(true);
+    controls.停止->setEnabled(false);
+    ShowPauseCaption(controls, false);
+    controls.暂停->setEnabled(false);
+    controls.highlight->End();
+    controls.session->Set(ReadingSession::State::Idle);
+}
+
+void EnterReadingState(const ReadingControls &controls) {
+    controls.标签1->setText(ReadingText);
+    controls.停止->setEnabled(true);
+    controls.朗读->setEnabled(false);
+    ShowPauseCaption(controls, false);
+    controls.暂停->setEnabled(true);
+    controls.session->Set(ReadingSession::State::Reading);
+}
+
+void ShowNothingToRead(const ReadingControls &controls) {
+    controls.facilities->messageBoxes->Show(controls.window,
+                                            QStringLiteral("请输入需要朗读的内容！"),
+                                            QStringLiteral("QVt"), MessageBoxes::OkOnly);
+}
+
+// A reading of the whole box (开始朗读, F5 without a selection) is framed by the opening and
+// closing sentences. A reading aimed at a part of the text or at another program's text (the
+// selection, from the cursor, the remote requests) starts with that text at once and ends
+// with it.
+enum class Framing { Framed, Unframed };
+
+qsizetype LeadOf(Framing framing) {
+    return framing == Framing::Framed ? OpeningSentence.size() : 0;
+}
+
+// Speaks `text`, framed as asked, with the voice chosen in 助手 and puts the window into the
+// reading state; without a chosen voice it says so and reads nothing.
+bool Speak(const ReadingControls &controls, SpeechSynth &speech, const QString &text,
+           Framing framing) {
+    if (controls.助手->currentIndex() == -1) {
+        controls.facilities->messageBoxes->Show(controls.window, QStringLiteral("请选择朗读助手"),
+                                                QString(), MessageBoxes::OkOnly);
+        return false;
+    }
+    speech.SelectVoice(controls.助手->currentText());
+    speech.Speak(0, framing == Framing::Framed ? OpeningSentence + text + ClosingSentence : text);
+    EnterReadingState(controls);
+    return true;
+}
+
+// Reads the box's characters [from, to), framed as asked, and stores the whole content as the
+// backup, as 开始朗读 always has.
+void ReadPart(const ReadingControls &controls, SpeechSynth &speech, qsizetype from, qsizetype to,
+              Framing framing) {
+    const QString content = ContentOf(*controls.文本);
+    from = std::clamp<qsizetype>(from, 0, content.size());
+    to = std::clamp<qsizetype>(to, from, content.size());
+    if (from == to) {
+        ShowNothingToRead(controls);
+    } else {
+        // The whole text is passed as it stands, not rebuilt from a copy of its part.
+        const QString part =
+            from == 0 && to == content.size() ? content : content.sliced(from, to - from);
+        // Without a voice nothing is read and the backup stays as it was.
+        if (!Speak(controls, speech, part, framing))
+            return;
+        controls.highlight->Begin(LeadOf(framing), from, to - from);
+    }
+    SaveTextBackupInBackground(content);
+}
+
+bool IsReading(const ReadingControls &controls) {
+    return !controls.朗读->isEnabled() && controls.停止->isEnabled();
+}
+
+} // namespace
+
+void PrepareReadingButtons(const ReadingControls &controls) {
+    controls.朗读->setToolTip(QStringLiteral("朗读全部内容（F5：有选中的文字时只朗读选中的文字）"));
+    controls.停止->setToolTip(QStringLiteral("停止朗读（F7）"));
+    ShowPauseCaption(controls, false);
+    controls.暂停->setEnabled(false);
+}
+
+void OnReadClicked(const ReadingControls &controls, SpeechSynth &speech) {
+    ReadPart(controls, speech, 0, std::numeric_limits<qsizetype>::max(), Framing::Framed);
+}
+
+void OnStopClicked(const ReadingControls &controls, SpeechSynth &speech) {
+    speech.Stop();
+    ReturnToIdle(controls, QStringLiteral("朗读已终止！"));
+}
+
+void OnPauseClicked(const ReadingControls &controls, SpeechSynth &speech) {
+    if (!IsReading(controls))
+        return;
+    const bool pausing = controls.暂停->Caption() == PauseCaption;
+    if (pausing)
+        speech.Pause();
+    else
+        speech.Resume();
+    ShowPauseCaption(controls, pausing);
+    controls.标签1->setText(pausing ? QStringLiteral("朗读已暂停") : ReadingText);
+    controls.session->Set(pausing ? ReadingSession::State::Paused : ReadingSession::State::Reading);
+}
+
+void OnTextContextMenuRequested(const ReadingControls &controls, SpeechSynth &speech,
+                                const QPoint &position) {
+    QMenu *menu = controls.文本->createStandardContextMenu(position);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->addSeparator();
+    const bool idle = controls.朗读->isEnabled();
+    QAction *fromCursor = menu->addAction(QStringLiteral("从光标处朗读"));
+    fromCursor->setEnabled(idle);
+    QObject::connect(fromCursor, &QAction::triggered, controls.文本,
+                     [controls, &speech] { OnReadFromCursorTriggered(controls, speech); });
+    if (controls.文本->textCursor().hasSelection()) {
+        QAction *selection = menu->addAction(QStringLiteral("朗读选中的文字"));
+        selection->setEnabled(idle);
+        QObject::connect(selection, &QAction::triggered, controls.文本,
+                         [controls, &speech] { OnReadSelectionTriggered(controls, speech); });
+    }
+    menu->popup(controls.文本->viewport()->mapToGlobal(position));
+}
+
+void OnReadFromCursorTriggered(const ReadingControls &controls, SpeechSynth &speech) {
+    if (!controls.朗读->isEnabled())
+        return;
+    const QTextCursor cursor = controls.文本->textCursor();
+    // With a selection, from where it starts.
+    ReadPart(controls, speech, cursor.selectionStart(), std::numeric_limits<qsizetype>::max(),
+             Framing::Unframed);
+}
+
+void OnReadSelectionTriggered(const ReadingControls &controls, SpeechSynth &speech) {
+    if (!controls.朗读->isEnabled())
+        return;
+    const QTextCursor cursor = controls.文本->textCursor();
+    ReadPart(controls, speech, cursor.selectionStart(), cursor.selectionEnd(), Framing::Unframed);
+}
+
+void OnReadKeyPressed(const ReadingControls &controls, SpeechSynth &speech) {
+    if (!controls.朗读->isEnabled())
+        return;
+    if (controls.文本->textCursor().hasSelection())
+        OnReadSelectionTriggered(controls, speech);
+    else
+        OnReadClicked(controls, speech);
+}
+
+void OnPauseKeyPressed(const ReadingControls &controls, SpeechSynth &speech) {
+    if (controls.暂停->isEnabled())
+        OnPauseClicked(controls, speech);
+}
+
+void OnStopKeyPressed(const ReadingControls &controls, SpeechSynth &speech) {
+    if (controls.停止->isEnabled())
+        OnStopClicked(controls, speech);
+}
+
+void OnOutsideTextRequested(const ReadingControls &controls, SpeechSynth &speech,
+                            const QString &text) {
+    if (text.isEmpty()) {
+        ShowNothingToRead(controls);
+        return;
+    }
+    // Nothing of the box is being read, so nothing in it is marked.
+    if (Speak(controls, speech, text, Framing::Unframed))
+        controls.highlight->End();
+}
+
+void OnReadingEvent(const ReadingControls &controls, const ReadingEvent &event) {
+    if (!IsReading(controls))
+        return;
+    switch (event.kind) {
+    case ReadingEvent::Kind::Sentence:
+        controls.highlight->ShowSentence(event.start, event.end);
+        break;
+    case ReadingEvent::Kind::Ended:
+        ReturnToIdle(controls, QStringLiteral("朗读完毕！"));
+        break;
+    }
+}
+
+void OnSoundOutputFailed(const ReadingControls &controls, bool &told) {
+    // The failure may come in after the user stopped the reading already.
+    if (controls.停止->isEnabled())
+        ReturnToIdle(controls, QStringLiteral("朗读已终止！"));
+    if (told)
+        return;
+    told = true;
+    controls.facilities->messageBoxes->Show(controls.window, NoSoundOutputText, QString(),
+                                            MessageBoxes::IconWarning);
+}

@@ -1,0 +1,69 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "reading/SpeechExport.h"
+
+#include "engine/SpeechSynth.h"
+#include "platform/Facilities.h"
+#include "platform/ProgressWait.h"
+#include "reading/ReadingControls.h"
+#include "text/TextContent.h"
+
+#include <QComboBox>
+#include <QDate>
+#include <QFileInfo>
+
+namespace {
+
+const QString ConfirmationText = QStringLiteral(
+    "如果您朗读的文字较多，可能会造成程序因生成文件较大而产生假死的正常现象，所以将需要更长生成的"
+    "时间，是否继续？");
+
+// A name typed without a suffix gets the chosen filter's, as the file dialog gives it too.
+QString PathWithSuffix(const FileDialogUnit &unit) {
+    if (!QFileInfo(unit.fileName).suffix().isEmpty())
+        return unit.fileName;
+    return unit.fileName + u'.' +
+           SoundFormats::Suffix(SoundFormats::ForFile(unit.fileName, unit.filterIndex));
+}
+
+} // namespace
+
+void OnExportClicked(const ReadingControls &controls, FileDialogUnit &声音, SpeechSynth &speech) {
+    MessageBoxPresenter &boxes = *controls.facilities->messageBoxes;
+    if (boxes.Show(controls.window, ConfirmationText, QStringLiteral("Quenra提示您："),
+                   MessageBoxes::IconQuestion | MessageBoxes::YesNo) != MessageBoxes::Answer::Yes)
+        return;
+    if (!controls.facilities->fileDialogs->Show(controls.window, 声音))
+        return;
+
+    // A reading still playing ends first; the buttons keep their state.
+    speech.Stop();
+    const QString text = ContentOf(*controls.文本);
+    const SoundFileRequest file{
+        PathWithSuffix(声音), SoundFormats::ForFile(声音.fileName, 声音.filterIndex),
+        SoundTags::ForExport(text, controls.助手->currentText(), QDate::currentDate())};
+    auto job = speech.StartSpeakToFile(0, text, file);
+    WaitWithProgress(controls.window,
+                     {QStringLiteral("导出声音文件"), QStringLiteral("正在生成声音文件……"),
+                      [&] { return job->IsFinished(); }, [&] { return job->Progress(); },
+                      [&] { job->Cancel(); }});
+    job->WaitFinished();
+    switch (job->Result()) {
+    case FileRenderJob::Outcome::WriteFailed:
+        boxes.Show(controls.window,
+                   QStringLiteral("声音文件导出失败，未能写入：\n%1\n\n请检查该文件夹是否可写"
+                                  "、磁盘空间是否足够。")
+                       .arg(file.path),
+                   QString(), MessageBoxes::IconWarning);
+        return;
+    case FileRenderJob::Outcome::HelperEnded:
+        boxes.Show(controls.window, HelperEndedText.arg(file.path), QString(),
+                   MessageBoxes::IconWarning);
+        return;
+    case FileRenderJob::Outcome::NoVoiceData:
+        boxes.Show(controls.window, NoVoiceDataText, QString(), MessageBoxes::IconWarning);
+        return;
+    default:
+        // Written, or cancelled by the user: nothing to say.
+        return;
+    }
+}

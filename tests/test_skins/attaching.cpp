@@ -1,0 +1,110 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "test_skins/SkinsTest.h"
+
+void SkinsTest::eachAttachReplacesTheSkinAlsoInWindowsOpenedLater() {
+    TempProgramDir dir;
+    const int wood = 5;
+    const int black = 8;
+    AttachNumber(wood);
+    // Opened after the attach: drawn in the skin all the same.
+    ScriptedDialogs dialogs;
+    Facilities facilities = dialogs.MakeFacilities(dir.mixers);
+    SettingsWindow settings(facilities);
+    settings.标签5->ensurePolished();
+    const QColor woodLabel = settings.标签5->palette().color(QPalette::WindowText);
+    QCOMPARE(woodLabel, SheetColour(wood, QStringLiteral("QLabel")));
+
+    AttachNumber(black);
+    settings.标签5->ensurePolished();
+    const QColor blackLabel = settings.标签5->palette().color(QPalette::WindowText);
+    QCOMPARE(blackLabel, SheetColour(black, QStringLiteral("QLabel")));
+    QVERIFY(woodLabel != blackLabel);
+    QCOMPARE(SkinEngine::AttachedResource(), SkinCatalogue()[black].resource.toByteArray());
+    // The wood skin's images went with it; the black skin's are there.
+    QVERIFY(qApp->styleSheet().contains(QStringLiteral("/she/black/")));
+    QVERIFY(QImage(QStringLiteral(":/she/black/down.png")).width() > 0);
+    QVERIFY(QImage(QStringLiteral(":/she/wood/down.png")).isNull());
+}
+
+void SkinsTest::anEmptyResourceBringsBackThePlatformLook() {
+    TestWindow f({.open = false});
+    Attach({});
+    const QPalette platformPalette = QApplication::palette();
+    f.Open(); // attaches the stored skin: none stored, so 默认皮肤
+    QVERIFY(!qApp->styleSheet().isEmpty());
+    Attach({});
+    QVERIFY(qApp->styleSheet().isEmpty());
+    QVERIFY(SkinEngine::AttachedResource().isEmpty());
+    QCOMPARE(QApplication::palette(), platformPalette);
+
+    // A null address with length 0 is the program's way of passing "none".
+    AttachNumber(12);
+    QCOMPARE(SkinEngine::AttachResource(nullptr, 0, "", 0, 0, 0), 1);
+    QVERIFY(qApp->styleSheet().isEmpty());
+}
+
+void SkinsTest::aResourceThatIsNoSkinChangesNothing() {
+    AttachNumber(26);
+    const QString sheet = qApp->styleSheet();
+    for (const QByteArray &junk : {QByteArray("SHE.not a skin"), QByteArray(".SH"),
+                                   QByteArray(".SHE\nname x\npalette\nWindow nocolour\nsheet\n")}) {
+        QCOMPARE(SkinEngine::AttachResource(reinterpret_cast<const unsigned char *>(junk.data()),
+                                            std::int32_t(junk.size()), "", 0, 0, 0),
+                 0);
+        QCOMPARE(qApp->styleSheet(), sheet);
+    }
+}
+
+void SkinsTest::screenshotsOfBothWindowsDifferFromSkinToSkin() {
+    if (QGuiApplication::platformName() != QStringLiteral("xcb"))
+        QSKIP("needs the X server of scripts/test-env");
+    TestWindow f;
+    MainWindow &main = *f.window;
+    main.setWindowOpacity(1.0);
+    main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    SettingsWindow *settings = ShowSettingsWindow(f.facilities);
+    QVERIFY(QTest::qWaitForWindowExposed(settings));
+
+    QList<int> numbers = {0, 5, 8, 26, 12, 13};
+    if (!ShotFolder().isEmpty()) {
+        for (int number = 0; number < SkinCount; ++number) {
+            if (!numbers.contains(number))
+                numbers << number;
+        }
+    }
+    std::map<int, QImage> mainShots;
+    for (int number : numbers) {
+        SelectSkin(number);
+        AttachCurrentSkin(*f.facilities.skins);
+        settings->组合框1->setCurrentIndex(number);
+        // What the change of skin posted to the windows reaches them before the picture.
+        QCoreApplication::sendPostedEvents();
+        const QImage shot = main.grab().toImage();
+        mainShots[number] = shot;
+        const QString tag =
+            QStringLiteral("%1-%2").arg(number, 2, 10, QChar(u'0')).arg(SkinNames[number]);
+        SaveShot(shot, QStringLiteral("main-%1.png").arg(tag));
+        SaveShot(settings->grab().toImage(), QStringLiteral("settings-%1.png").arg(tag));
+        if (!ShotFolder().isEmpty()) {
+            settings->组合框1->showPopup();
+            QVERIFY(QTest::qWaitForWindowExposed(settings->组合框1->view()->window()));
+            SaveShot(settings->组合框1->view()->window()->grab().toImage(),
+                     QStringLiteral("popup-%1.png").arg(tag));
+            settings->组合框1->hidePopup();
+        }
+    }
+    // The four looks people name first are told apart at a glance: between any two of
+    // them, all that surrounds the text box changes (at least a fifth of the window;
+    // "可爱粉白" keeps a white text box like "默认皮肤", the dark and wooden ones change
+    // nearly every pixel).
+    const int named[] = {0, 5, 8, 26};
+    for (int a : named) {
+        for (int b : named) {
+            if (a < b)
+                QVERIFY2(ChangedShare(mainShots[a], mainShots[b]) > 0.2,
+                         qPrintable(SkinNames[a] + u'/' + SkinNames[b]));
+        }
+    }
+    settings->close();
+}
