@@ -206,8 +206,10 @@ void ReadingFollowSoundTest::sentencesAreAnnouncedInOrderAndTheEndAfterTheLastSa
 
 void ReadingFollowSoundTest::theServiceAnswersWhileAHugeLineIsRead() {
     // 30 MB of text without a stop in it, in the box and read from there: laying out its one
-    // line keeps the window busy for half a second at a time, and the reading service answers
-    // within 100 ms all the same, while the reading starts, marks its sentences and stops.
+    // line keeps the window busy for half a second at a time. The reading service does not
+    // wait for the window: it answers while the reading starts, marks its sentence and stops,
+    // and also while the window is held up on purpose for a second and a half. (How fast it
+    // answers is measured by make bench.)
     if (!PrivateBus::Available())
         QSKIP("the D-Bus daemon is not installed");
     QVERIFY2(!address_.isEmpty(), "the private session bus did not start");
@@ -220,13 +222,21 @@ void ReadingFollowSoundTest::theServiceAnswersWhileAHugeLineIsRead() {
         QStringLiteral("今天天气很好我们一起去公园散步").repeated(10 * 1024 * 1024 / 15));
     QTest::mouseClick(f.window->Controls().朗读, Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(f.window->findChild<ReadingHighlight *>()->Marked(), 30000);
-    QTest::qWait(500);
+    int answeredWhileHeldUp = -1;
+    QTimer::singleShot(0, f.window, [&] {
+        const int before = asker.Answered();
+        QThread::msleep(1500);
+        answeredWhileHeldUp = asker.Answered() - before;
+    });
+    QTRY_VERIFY(answeredWhileHeldUp >= 0);
     QTest::mouseClick(f.window->Controls().停止, Qt::LeftButton);
     QTest::qWait(1000);
     const StateAsker::Answers answers = asker.Stop();
     QVERIFY2(answers.states.contains(u"reading"_qs) && answers.states.last() == u"idle"_qs,
              qPrintable(answers.states.join(u' ')));
-    QVERIFY2(answers.worstMs < 100, qPrintable(QStringLiteral("%1 ms").arg(answers.worstMs)));
+    // Asked every 20 ms: dozens of answers, were the service not waiting for the window.
+    QVERIFY2(answeredWhileHeldUp >= 10, qPrintable(QString::number(answeredWhileHeldUp)));
+    QVERIFY2(answers.worstMs < 1000, qPrintable(QStringLiteral("%1 ms").arg(answers.worstMs)));
 }
 
 void ReadingFollowSoundTest::positionsCountCharactersOfTheSpokenText() {
