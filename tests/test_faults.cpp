@@ -312,7 +312,8 @@ void FaultsTest::readingWithoutAnySoundOutput() {
             QVERIFY(TicksDuring(300) > 5);
             QCOMPARE(dialogs.boxes.size(), 1);
             QCOMPARE(dialogs.boxes.first().text, NoSoundOutputText);
-            QCOMPARE(dialogs.boxes.first().flags, 0x30u);
+            QCOMPARE(dialogs.boxes.first().icon, MessageBoxes::Icon::Warning);
+            QVERIFY(!dialogs.boxes.first().yesNo);
         }
 
         // An export needs no sound device.
@@ -466,7 +467,8 @@ void FaultsTest::unwritableProgramFolder() {
     const ScriptedDialogs::ShownBox &box = work.dialogs.boxes.first();
     QVERIFY2(box.text.startsWith(ClearFailure), qPrintable(box.text));
     QVERIFY2(box.text.contains(dir.file(BackupPath)), qPrintable(box.text));
-    QCOMPARE(box.flags, unsigned(MessageBoxes::IconWarning));
+    QCOMPARE(box.icon, MessageBoxes::Icon::Warning);
+    QVERIFY(!box.yesNo);
 
     // Nothing on the read-only folder changed; settings beside it were stored.
     QCOMPARE(Snapshot(mountPoint), before);
@@ -641,7 +643,8 @@ void FaultsTest::programFolderWithoutTheRenderHelperOrTheReadingTable() {
     } else {
         QCOMPARE(dialogs.boxes.size(), 1);
         QCOMPARE(dialogs.boxes[0].text, expected.join(u'\n'));
-        QCOMPARE(dialogs.boxes[0].flags, unsigned(MessageBoxes::IconWarning));
+        QCOMPARE(dialogs.boxes[0].icon, MessageBoxes::Icon::Warning);
+        QVERIFY(!dialogs.boxes[0].yesNo);
     }
 }
 
@@ -913,7 +916,8 @@ void FaultsTest::importOfAFileThatVanishesAfterTheDialog() {
     const ScriptedDialogs::ShownBox &box = work.dialogs.boxes.first();
     QVERIFY2(box.text.startsWith(QStringLiteral("无法打开文件，内容未导入")), qPrintable(box.text));
     QVERIFY2(box.text.contains(path), qPrintable(box.text));
-    QCOMPARE(box.flags, unsigned(MessageBoxes::IconWarning));
+    QCOMPARE(box.icon, MessageBoxes::Icon::Warning);
+    QVERIFY(!box.yesNo);
     QCOMPARE(ImportFileHandle(), nullptr);
 }
 

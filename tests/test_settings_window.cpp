@@ -64,7 +64,7 @@ struct Fixture : TestWindow {
     void Restart() {
         Discard();
         CurrentSkin().clear();
-        SkinEngine::AttachResource(nullptr, 0, "", 0, 0, 0);
+        SkinEngine::ApplySkin({});
         TestWindow::Open();
     }
 };
@@ -104,7 +104,7 @@ private Q_SLOTS:
 
 void SettingsWindowTest::init() {
     CurrentSkin().clear();
-    SkinEngine::AttachResource(nullptr, 0, "", 0, 0, 0);
+    SkinEngine::ApplySkin({});
 }
 
 void SettingsWindowTest::controlsAreAsDeclared_data() {
@@ -271,7 +271,7 @@ void SettingsWindowTest::openingShowsStoredVolumeAndTheSkinInEffect() {
     QCOMPARE(window->组合框1->currentIndex(), listIndex);
     // Opening neither sets the mixer nor writes the file; the mixer is only asked for its
     // level when no volume was ever stored.
-    const QStringList reading = {"MixerOpen:4", "MixerGetLevel", "MixerFinish:2"};
+    const QStringList reading = {"MixerOpen", "MixerLevel", "MixerClose"};
     QCOMPARE(f.dir.mixers.log->calls, volume ? QStringList() : reading);
     QCOMPARE(f.Stored("Sound", "size"), storedBefore);
     QCOMPARE(f.Stored("Skin", "qvt"), skin);
@@ -400,8 +400,8 @@ void SettingsWindowTest::sliderDrivesMixerLabelAndFile() {
     // The mixer is opened anew at every step and set on both channels.
     QStringList expected;
     for (int step = 0; step < steps; ++step)
-        expected << "MixerOpen:4"
-                 << "MixerSetLevels:" + level + ',' + level << "MixerFinish:2";
+        expected << "MixerOpen"
+                 << "MixerSetLevels:" + level + ',' + level << "MixerClose";
     QCOMPARE(f.dir.mixers.log->calls.mid(f.dir.mixers.log->calls.size() - 3),
              expected.mid(expected.size() - 3));
     QCOMPARE(f.dir.mixers.log->calls.size(), expected.size());
@@ -434,10 +434,11 @@ void SettingsWindowTest::failedMixerSaysSoAtEveryStepWhileLabelAndFileFollow() {
     for (const ScriptedDialogs::ShownBox &box : f.dialogs.boxes) {
         QCOMPARE(box.text, QStringLiteral("系统音量打开失败!,您可能听不到声音!"));
         QVERIFY(box.title.isNull());
-        QCOMPARE(box.flags, 0x30u);
+        QCOMPARE(box.icon, MessageBoxes::Icon::Warning);
+        QVERIFY(!box.yesNo);
     }
     // Nothing is set on a mixer that did not open.
-    QCOMPARE(f.dir.mixers.log->calls, QStringList(3, QStringLiteral("MixerOpen:4")));
+    QCOMPARE(f.dir.mixers.log->calls, QStringList(3, QStringLiteral("MixerOpen")));
 }
 
 void SettingsWindowTest::startUpAppliesTheStoredVolumeHeldWithinRange_data() {
@@ -457,8 +458,8 @@ void SettingsWindowTest::startUpAppliesTheStoredVolumeHeldWithinRange() {
     QFETCH(int, level);
     Fixture f(std::nullopt, volume);
     const QString levels = QString::number(level);
-    const QStringList applied = {"MixerOpen:4", "MixerSetLevels:" + levels + ',' + levels,
-                                 "MixerFinish:2"};
+    const QStringList applied = {"MixerOpen", "MixerSetLevels:" + levels + ',' + levels,
+                                 "MixerClose"};
     QCOMPARE(f.dir.mixers.log->calls, level < 0 ? QStringList() : applied);
     QVERIFY(f.dialogs.boxes.isEmpty());
     // Applying never writes.

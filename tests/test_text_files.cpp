@@ -140,11 +140,15 @@ void TextFilesTest::dialogsHaveTheirTitlesFiltersAndExtensions() {
     const FileDialogUnit &shown = work.dialogs.dialogs.first();
     QCOMPARE(int(shown.kind), kind);
     QCOMPARE(shown.title, title);
-    QCOMPARE(shown.filter,
-             QStringLiteral("Quenra朗读文本-TXT|*.txt|Quenra记录文本-log|*.log|Quenra字典文本-dic|"
-                            "*.dic|Quenra批量处理-bat|*.bat|Quenra配置文本-ini|*.ini|"
-                            "Quenra安装信息-inf|*.inf|Quenra层叠样式表-css|*.css"));
-    QCOMPARE(shown.defaultExtension, QStringLiteral(".txt|.log|.dic|.bat|.ini|.inf|.css"));
+    QCOMPARE(FileDialogs::NameFilters(shown.formats),
+             QStringList({"Quenra朗读文本-TXT (*.txt)", "Quenra记录文本-log (*.log)",
+                          "Quenra字典文本-dic (*.dic)", "Quenra批量处理-bat (*.bat)",
+                          "Quenra配置文本-ini (*.ini)", "Quenra安装信息-inf (*.inf)",
+                          "Quenra层叠样式表-css (*.css)"}));
+    QStringList suffixes;
+    for (const FileFormat &format : shown.formats)
+        suffixes << format.suffix;
+    QCOMPARE(suffixes, QStringList({"txt", "log", "dic", "bat", "ini", "inf", "css"}));
     QCOMPARE(shown.fileName, QString());
 }
 
@@ -289,7 +293,8 @@ void TextFilesTest::failedImportKeepsTheTextAndNamesTheFile() {
     const ScriptedDialogs::ShownBox &box = work.dialogs.boxes.first();
     QVERIFY2(box.text.startsWith(message), qPrintable(box.text));
     QVERIFY2(box.text.contains(path), qPrintable(box.text));
-    QCOMPARE(box.flags, unsigned(MessageBoxes::IconWarning));
+    QCOMPARE(box.icon, MessageBoxes::Icon::Warning);
+    QVERIFY(!box.yesNo);
 }
 
 void TextFilesTest::cancelledImportChangesNothing() {
@@ -414,7 +419,8 @@ void TextFilesTest::failedExportKeepsTheFileAndSaysSo() {
     const ScriptedDialogs::ShownBox &box = work.dialogs.boxes.first();
     QVERIFY2(box.text.startsWith(QStringLiteral("无法保存文件")), qPrintable(box.text));
     QVERIFY2(box.text.contains(path), qPrintable(box.text));
-    QCOMPARE(box.flags, unsigned(MessageBoxes::IconWarning));
+    QCOMPARE(box.icon, MessageBoxes::Icon::Warning);
+    QVERIFY(!box.yesNo);
     if (!existing.isEmpty())
         QCOMPARE(ReadBytes(path), existing);
     QVERIFY(QFileInfo(root.filePath(QStringLiteral("文件夹"))).isDir());
@@ -556,7 +562,8 @@ void TextFilesTest::clearWithoutABackupKeepsTheText() {
     const ScriptedDialogs::ShownBox &box = work.dialogs.boxes.first();
     QVERIFY2(box.text.contains(QStringLiteral("内容未清空")), qPrintable(box.text));
     QVERIFY2(box.text.contains(QStringLiteral("qvt.ini")), qPrintable(box.text));
-    QCOMPARE(box.flags, unsigned(MessageBoxes::IconWarning));
+    QCOMPARE(box.icon, MessageBoxes::Icon::Warning);
+    QVERIFY(!box.yesNo);
 
     work.ClickOnPanel("按钮7");
     QCOMPARE(work.Content(), earlier);
