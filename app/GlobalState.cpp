@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/GlobalState.h"
 
-#include "app/TrayIcon.h"
 #include "engine/SpeechSynth.h"
 #include "settings/Skins.h"
 #include "text/TextBackup.h"
@@ -23,6 +22,4 @@ void ReleaseGlobalState() {
     }
     WaitForTextBackups();
     CurrentSkin().clear();
-    // The icon itself left with the main window; only its record remains.
-    TrayIcon = {};
 }

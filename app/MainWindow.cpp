@@ -168,21 +168,12 @@ void MainWindow::DeclareControls() {
     c.时钟2 = new QTimer(this);
     c.时钟2->setObjectName(QStringLiteral("时钟2"));
 
-    const QString textFilter =
-        QStringLiteral("Quenra朗读文本-TXT|*.txt|Quenra记录文本-log|*.log|Quenra字典文本-dic|*.dic|"
-                       "Quenra批量处理-bat|*.bat|Quenra配置文本-ini|*.ini|Quenra安装信息-inf|*.inf|"
-                       "Quenra层叠样式表-css|*.css");
-    const QString textExtensions = QStringLiteral(".txt|.log|.dic|.bat|.ini|.inf|.css");
     c.导入文本 = {FileDialogUnit::Kind::Open, QStringLiteral("请选择 Quenra朗读助手 TXT文件位置："),
-                  textFilter, textExtensions, QString()};
+                  TextFileFormats()};
     c.导出文本 = {FileDialogUnit::Kind::Save,
-                  QStringLiteral("请选择 Quenra朗读助手 文本保存位置："), textFilter,
-                  textExtensions, QString()};
-    c.声音 = {
-        FileDialogUnit::Kind::Save, QStringLiteral("请选择 Quenra朗读声音文件 保存目录："),
-        QStringLiteral("Quenra朗读声音文件|*.wav|MP3 声音文件|*.mp3|Ogg Vorbis 声音文件|*.ogg|"
-                       "FLAC 无损声音文件|*.flac"),
-        QStringLiteral(".wav|.mp3|.ogg|.flac"), QString()};
+                  QStringLiteral("请选择 Quenra朗读助手 文本保存位置："), TextFileFormats()};
+    c.声音 = {FileDialogUnit::Kind::Save, QStringLiteral("请选择 Quenra朗读声音文件 保存目录："),
+              SoundFileFormats()};
 
     const QWidget *tabOrder[] = {c.文本,  c.助手,  c.按钮1, c.朗读,  c.停止,  c.暂停,
                                  c.导出,  c.按钮4, c.速度,  c.按钮2, c.按钮3, c.按钮5,

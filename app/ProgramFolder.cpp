@@ -47,7 +47,7 @@ QStringList TellMissingCompanions(MessageBoxPresenter &boxes, QWidget *parent) {
         qWarning("%s（查找位置：%s）", qUtf8Printable(note), qUtf8Printable(path));
     }
     if (!notes.isEmpty())
-        boxes.Show(parent, notes.join(u'\n'), QString(), MessageBoxes::IconWarning);
+        boxes.Tell(parent, notes.join(u'\n'), QString(), MessageBoxes::Icon::Warning);
     return notes;
 }
 
@@ -59,7 +59,7 @@ void CheckReadingTableInBackground(MessageBoxPresenter &boxes, QWidget *window) 
         if (*state != MandarinData::TableState::Damaged)
             return;
         qWarning("%s（文件：%s）", qUtf8Printable(DamagedReadingTableNote), qUtf8Printable(path));
-        boxes.Show(window, DamagedReadingTableNote, QString(), MessageBoxes::IconWarning);
+        boxes.Tell(window, DamagedReadingTableNote, QString(), MessageBoxes::Icon::Warning);
     });
     QObject::connect(thread, &QThread::finished, thread, &QObject::deleteLater);
     // A program ended within the check's few milliseconds waits for it, so that nothing it

@@ -1,15 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "platform/TrayNotify.h"
-
 struct Facilities;
 class QWidget;
-
-// The notification-area icon's record, kept for the whole run.
-extern TrayNotify::Record TrayIcon;
-
-constexpr unsigned TrayCallbackMessage = 12345;
+class TrayArea;
 
 // Adds the icon with its tooltip and shows the welcome balloon once. From then on the
 // icon is put back (without balloon) whenever a notification area appears anew, and
@@ -18,6 +12,6 @@ constexpr unsigned TrayCallbackMessage = 12345;
 void InstallTrayIcon(QWidget &window, Facilities &outside);
 
 // What the window does when a notification area has been created anew.
-void OnTaskbarCreated(TrayArea &tray);
+void OnTaskbarCreated(QWidget &window, TrayArea &tray);
 // What the window does when it is destroyed.
 void OnMainWindowDestroyed(TrayArea &tray);

@@ -57,10 +57,10 @@ double MicrosecondsPerCall(const ReadingControls &controls, StatusTrigger trigge
 // Nor should the measurement touch the machine's volume.
 class SilentMixer : public Mixer {
 public:
-    int MixerOpen(int) override { return 1; }
-    void MixerSetLevels(int, int) override {}
-    int MixerGetLevel() override { return -1; }
-    int MixerFinish(int) override { return 1; }
+    bool OpenMasterVolume() override { return true; }
+    void SetLevels(int, int) override {}
+    int Level() override { return -1; }
+    void Close() override {}
 };
 
 } // namespace

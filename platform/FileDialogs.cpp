@@ -6,14 +6,11 @@
 namespace FileDialogs {
 namespace {
 
-// The suffix a typed name without one receives: the extension of the chosen filter
-// entry, taken from the unit's default-extension list at the same position.
+// The suffix a typed name without one receives: the chosen format's.
 QString SuffixForFilter(const FileDialogUnit &unit, int filterIndex) {
-    const QStringList extensions = unit.defaultExtension.split(u'|', Qt::SkipEmptyParts);
-    if (extensions.isEmpty())
+    if (unit.formats.isEmpty())
         return {};
-    const QString chosen = extensions.value(filterIndex, extensions.first());
-    return chosen.startsWith(u'.') ? chosen.mid(1) : chosen;
+    return unit.formats.value(filterIndex, unit.formats.first()).suffix;
 }
 
 class QtDialogs final : public FileDialogPresenter {
@@ -26,7 +23,7 @@ std::optional<Choice> QtDialogs::Present(QWidget *parent, const FileDialogUnit &
     const bool saving = unit.kind == FileDialogUnit::Kind::Save;
     dialog.setAcceptMode(saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(saving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    const QStringList filters = NameFilters(unit.filter);
+    const QStringList filters = NameFilters(unit.formats);
     dialog.setNameFilters(filters);
     dialog.setDefaultSuffix(SuffixForFilter(unit, 0));
     QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
@@ -41,12 +38,10 @@ std::optional<Choice> QtDialogs::Present(QWidget *parent, const FileDialogUnit &
 
 } // namespace
 
-QStringList NameFilters(const QString &filter) {
-    const QStringList parts = filter.split(u'|');
+QStringList NameFilters(const QList<FileFormat> &formats) {
     QStringList filters;
-    for (qsizetype i = 0; i + 1 < parts.size(); i += 2)
-        filters << QStringLiteral("%1 (%2)").arg(parts[i],
-                                                 QString(parts[i + 1]).replace(u';', u' '));
+    for (const FileFormat &format : formats)
+        filters << QStringLiteral("%1 (*.%2)").arg(format.description, format.suffix);
     return filters;
 }
 

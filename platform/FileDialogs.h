@@ -1,30 +1,37 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 #include <optional>
 
 class QWidget;
 
-// A file dialog as a window declares it: title, filter in the "description|pattern|..."
-// form, default extensions (".txt|.log", one per filter), and the file name and the filter
-// (its index) of the last confirmed showing.
+// One kind of file a dialog offers: what the user reads in its list of filters and the
+// suffix (without the dot) its files carry, which a name typed without one receives.
+struct FileFormat {
+    QString description;
+    QString suffix;
+};
+
+// A file dialog as a window declares it: title, the formats it offers in the order it
+// lists them, and the file name and the format (its index) of the last confirmed showing.
 struct FileDialogUnit {
     enum class Kind { Open, Save };
     Kind kind = Kind::Open;
     QString title;
-    QString filter;
-    QString defaultExtension;
+    QList<FileFormat> formats;
     QString fileName;
     int filterIndex = 0;
 };
 
 namespace FileDialogs {
 
-// "Desc|*.txt|Other|*.log" -> {"Desc (*.txt)", "Other (*.log)"}
-QStringList NameFilters(const QString &filter);
+// The dialog's filters, one per format in order: "description (*.suffix)".
+QStringList NameFilters(const QList<FileFormat> &formats);
 
 // What a confirmed dialog gives back: the full path and the index of the chosen filter.
 struct Choice {

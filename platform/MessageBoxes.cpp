@@ -6,43 +6,38 @@
 namespace MessageBoxes {
 namespace {
 
-QMessageBox::Icon IconFor(unsigned flags) {
-    switch (flags & 0xF0) {
-    case IconError:
+QMessageBox::Icon QtIcon(Icon icon) {
+    switch (icon) {
+    case Icon::Error:
         return QMessageBox::Critical;
-    case IconQuestion:
+    case Icon::Question:
         return QMessageBox::Question;
-    case IconWarning:
+    case Icon::Warning:
         return QMessageBox::Warning;
-    case IconInformation:
+    case Icon::Information:
         return QMessageBox::Information;
-    default:
-        return QMessageBox::NoIcon;
+    case Icon::None:
+        break;
     }
+    return QMessageBox::NoIcon;
+}
+
+QString TitleOrDefault(const QString &title) {
+    return title.isNull() ? DefaultTitle() : title;
 }
 
 class QtBoxes final : public MessageBoxPresenter {
 public:
-    Answer Show(QWidget *parent, const QString &text, const QString &title,
-                unsigned flags) override {
-        QMessageBox box(IconFor(flags), title.isNull() ? DefaultTitle() : title, text,
-                        QMessageBox::NoButton, parent);
-        if ((flags & 0x0F) == YesNo) {
-            box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-            box.setDefaultButton(QMessageBox::Yes);
-        } else {
-            box.setStandardButtons(QMessageBox::Ok);
-        }
-        switch (box.exec()) {
-        case QMessageBox::Yes:
-            return Answer::Yes;
-        case QMessageBox::No:
-            return Answer::No;
-        case QMessageBox::Ok:
-            return Answer::Ok;
-        default:
-            return Answer::Cancel;
-        }
+    bool Ask(QWidget *parent, const QString &question, const QString &title) override {
+        QMessageBox box(QMessageBox::Question, TitleOrDefault(title), question,
+                        QMessageBox::Yes | QMessageBox::No, parent);
+        box.setDefaultButton(QMessageBox::Yes);
+        return box.exec() == QMessageBox::Yes;
+    }
+
+    void Tell(QWidget *parent, const QString &text, const QString &title, Icon icon) override {
+        QMessageBox box(QtIcon(icon), TitleOrDefault(title), text, QMessageBox::Ok, parent);
+        box.exec();
     }
 };
 

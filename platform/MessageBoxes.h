@@ -7,34 +7,27 @@
 
 class QWidget;
 
-// Message boxes as the program asks for them: a text, an optional title and the
-// classic flags value (buttons in the low nibble, icon in 0x10..0x40).
 namespace MessageBoxes {
 
-enum Flags : unsigned {
-    OkOnly = 0x00,
-    YesNo = 0x04,
-    IconError = 0x10,
-    IconQuestion = 0x20,
-    IconWarning = 0x30,
-    IconInformation = 0x40,
-};
-
-enum class Answer { Ok, Yes, No, Cancel };
+// The sign a box shows beside its text.
+enum class Icon { None, Error, Question, Warning, Information };
 
 // The caption used when a box has no title of its own.
 QString DefaultTitle();
 
 } // namespace MessageBoxes
 
-// Shows message boxes: QMessageBox on the desktop, a script in tests.
+// Shows message boxes: QMessageBox on the desktop, a script in tests. Each box is modal
+// (window messages keep being dispatched meanwhile); a null title means "no title of its
+// own".
 class MessageBoxPresenter {
 public:
     virtual ~MessageBoxPresenter() = default;
-    // Shows a modal box (window messages keep being dispatched meanwhile). A null title
-    // means "no title of its own".
-    virtual MessageBoxes::Answer Show(QWidget *parent, const QString &text, const QString &title,
-                                      unsigned flags) = 0;
+    // A question with the buttons Yes and No, Yes the default; true when Yes was chosen.
+    virtual bool Ask(QWidget *parent, const QString &question, const QString &title) = 0;
+    // A message with one OK button.
+    virtual void Tell(QWidget *parent, const QString &text, const QString &title,
+                      MessageBoxes::Icon icon) = 0;
 };
 
 namespace MessageBoxes {

@@ -24,7 +24,7 @@ snd_mixer_t *OpenDefaultMixer() {
     return handle;
 }
 
-// A mixer opened ahead of time on another thread, for the first MixerOpen of the run,
+// A mixer opened ahead of time on another thread, for the first opening of the run,
 // so start-up does not wait for the sound server while the window is being built.
 struct OpenedAhead {
     std::mutex mutex;
@@ -49,15 +49,13 @@ class AlsaMixer : public Mixer {
 public:
     ~AlsaMixer() override { Close(); }
 
-    int MixerOpen(int line) override {
+    bool OpenMasterVolume() override {
         Close();
-        if (line != MasterLine)
-            return 0;
         handle_ = Ahead().Take();
         if (!handle_)
             handle_ = OpenDefaultMixer();
         if (!handle_)
-            return 0;
+            return false;
         for (const char *name : {"Master", "PCM"}) {
             snd_mixer_selem_id_t *id = nullptr;
             snd_mixer_selem_id_alloca(&id);
@@ -66,18 +64,18 @@ public:
             snd_mixer_elem_t *element = snd_mixer_find_selem(handle_, id);
             if (element && snd_mixer_selem_has_playback_volume(element)) {
                 element_ = element;
-                return 1;
+                return true;
             }
         }
         Close();
-        return 0;
+        return false;
     }
 
-    void MixerSetLevels(int first, int second) override {
+    void SetLevels(int left, int right) override {
         if (!element_)
             return;
-        const long onLeft = OnElementScale(first);
-        const long onRight = OnElementScale(second);
+        const long onLeft = OnElementScale(left);
+        const long onRight = OnElementScale(right);
         if (snd_mixer_selem_is_playback_mono(element_)) {
             snd_mixer_selem_set_playback_volume(element_, SND_MIXER_SCHN_MONO, onLeft);
             return;
@@ -92,7 +90,7 @@ public:
         }
     }
 
-    int MixerGetLevel() override {
+    int Level() override {
         if (!element_)
             return -1;
         const auto channel = snd_mixer_selem_is_playback_mono(element_) ? SND_MIXER_SCHN_MONO
@@ -109,9 +107,11 @@ public:
         return std::clamp(int(std::lround(share * 65535.0)), 0, 65535);
     }
 
-    int MixerFinish(int) override {
-        Close();
-        return 1;
+    void Close() override {
+        if (handle_)
+            snd_mixer_close(handle_);
+        handle_ = nullptr;
+        element_ = nullptr;
     }
 
 private:
@@ -136,13 +136,6 @@ private:
         default:
             return (left + right) / 2;
         }
-    }
-
-    void Close() {
-        if (handle_)
-            snd_mixer_close(handle_);
-        handle_ = nullptr;
-        element_ = nullptr;
     }
 
     snd_mixer_t *handle_ = nullptr;

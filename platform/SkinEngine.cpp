@@ -95,23 +95,21 @@ std::optional<Skin> Parse(QByteArrayView resource, const QPalette &base) {
     return skin;
 }
 
-int AttachResource(const unsigned char *data, std::int32_t length, const char *, int, int, int) {
+bool ApplySkin(QByteArrayView resource) {
     EngineState &state = State();
     if (!state.platformPalette)
         state.platformPalette = QApplication::palette();
-    const QByteArrayView resource(reinterpret_cast<const char *>(data),
-                                  data && length > 0 ? length : 0);
     if (resource.isEmpty()) {
         ApplyLook(*state.platformPalette, QString(), QByteArray());
         state.attached.clear();
-        return 1;
+        return true;
     }
     const std::optional<Skin> skin = Parse(resource, *state.platformPalette);
     if (!skin)
-        return 0;
+        return false;
     ApplyLook(skin->palette, skin->styleSheet, skin->images);
     state.attached = resource.toByteArray();
-    return 1;
+    return true;
 }
 
 QByteArray AttachedResource() {
@@ -121,11 +119,7 @@ QByteArray AttachedResource() {
 std::unique_ptr<SkinAttacher> CreateSkinEngine() {
     class Engine final : public SkinAttacher {
     public:
-        int AttachResource(const unsigned char *data, std::int32_t length, const char *password,
-                           int reserved1, int reserved2, int reserved3) override {
-            return SkinEngine::AttachResource(data, length, password, reserved1, reserved2,
-                                              reserved3);
-        }
+        bool ApplySkin(QByteArrayView resource) override { return SkinEngine::ApplySkin(resource); }
     };
     return std::make_unique<Engine>();
 }

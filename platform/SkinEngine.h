@@ -6,7 +6,6 @@
 #include <QPalette>
 #include <QString>
 
-#include <cstdint>
 #include <memory>
 #include <optional>
 
@@ -38,14 +37,10 @@ inline constexpr char Magic[] = ".SHE";
 // starts from `base` and changes only the colours the resource names.
 std::optional<Skin> Parse(QByteArrayView resource, const QPalette &base = QPalette());
 
-// The engine's entry, with the arguments the program has always passed it: the resource
-// in memory and its length in bytes (null and 0 for none), a password (an empty text
-// for the built-in skins) and three reserved integers. From now on the application's
-// windows are drawn in this skin, replacing the one before; no resource brings back the
-// platform's own look. The resource is copied. Returns 1 when the skin is in effect, 0
-// when the resource is not a skin (the look then stays as it was).
-int AttachResource(const unsigned char *data, std::int32_t length, const char *password,
-                   int reserved1, int reserved2, int reserved3);
+// From now on the application's windows are drawn in the skin `resource` describes,
+// replacing the one before; an empty resource brings back the platform's own look. The
+// resource is copied. False when it is not a skin (the look then stays as it was).
+bool ApplySkin(QByteArrayView resource);
 
 // The resource in effect (empty for the platform's own look).
 QByteArray AttachedResource();
@@ -56,12 +51,11 @@ QByteArray AttachedResource();
 class SkinAttacher {
 public:
     virtual ~SkinAttacher() = default;
-    // As SkinEngine::AttachResource.
-    virtual int AttachResource(const unsigned char *data, std::int32_t length, const char *password,
-                               int reserved1, int reserved2, int reserved3) = 0;
+    // As SkinEngine::ApplySkin.
+    virtual bool ApplySkin(QByteArrayView resource) = 0;
 };
 
 namespace SkinEngine {
-// SkinEngine::AttachResource.
+// SkinEngine::ApplySkin.
 std::unique_ptr<SkinAttacher> CreateSkinEngine();
 } // namespace SkinEngine

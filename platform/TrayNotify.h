@@ -8,53 +8,36 @@
 
 class QWidget;
 
-// The notification-area icon, driven the classic way: one record describes the icon and
-// the calls add it, modify it (show the balloon) or delete it. The real icon is a
-// QSystemTrayIcon.
+// The program's icon in the desktop's notification area, with its tooltip and a balloon.
+class TrayArea {
+public:
+    virtual ~TrayArea() = default;
+    // Puts the icon into the notification area for `window`, which it goes with, replacing
+    // one shown before.
+    virtual void ShowTrayIcon(QWidget &window, const QIcon &icon, const QString &tip) = 0;
+    // A balloon with the information sign over the icon; nothing when no icon is shown.
+    virtual void ShowBalloon(const QString &title, const QString &text) = 0;
+    // Takes the icon out of the notification area; harmless when there is none.
+    virtual void RemoveTrayIcon() = 0;
+};
+
 namespace TrayNotify {
 
-enum Message : unsigned { NIM_ADD = 0, NIM_MODIFY = 1, NIM_DELETE = 2 };
-enum Flags : unsigned { NIF_MESSAGE = 0x1, NIF_ICON = 0x2, NIF_TIP = 0x4, NIF_INFO = 0x10 };
-enum InfoFlags : unsigned { NIIF_NONE = 0, NIIF_INFO = 1, NIIF_WARNING = 2, NIIF_ERROR = 3 };
-
-// Buffer sizes of the texts, in code-page bytes with the terminating zero.
+// The most a tooltip, a balloon's text and its title can hold, in code-page bytes with a
+// terminating zero, as desktops have always cut them.
 constexpr int TipBytes = 128;
-constexpr int InfoBytes = 256;
-constexpr int InfoTitleBytes = 64;
-
-struct Record {
-    QWidget *hWnd = nullptr;
-    unsigned uID = 0;
-    unsigned uFlags = 0;
-    unsigned uCallbackMessage = 0;
-    QIcon hIcon;
-    QString szTip;
-    QString szInfo;
-    QString szInfoTitle;
-    unsigned dwInfoFlags = 0;
-};
+constexpr int BalloonTextBytes = 256;
+constexpr int BalloonTitleBytes = 64;
 
 // The longest start of `text` whose code-page bytes, with a terminating zero, fit a
 // buffer of `bufferBytes`; never cuts a character in half.
 QString CopyLimited(const QString &text, int bufferBytes);
 
-bool ShellNotifyIcon(Message message, const Record &record);
-
 // True while a notification area is there to show icons.
 bool IsTrayAvailable();
 
-} // namespace TrayNotify
-
-// The notification area the program's icon lives in: the desktop's (QSystemTrayIcon), or a
-// record of the calls in tests.
-class TrayArea {
-public:
-    virtual ~TrayArea() = default;
-    // As TrayNotify::ShellNotifyIcon.
-    virtual bool ShellNotifyIcon(TrayNotify::Message message, const TrayNotify::Record &record) = 0;
-};
-
-namespace TrayNotify {
-// TrayNotify::ShellNotifyIcon.
+// The desktop's notification area, through QSystemTrayIcon. The icon it shows is its own
+// to keep, one at a time.
 std::unique_ptr<TrayArea> CreateDesktopTray();
+
 } // namespace TrayNotify

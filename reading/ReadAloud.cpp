@@ -51,9 +51,9 @@ void EnterReadingState(const ReadingControls &controls) {
 }
 
 void ShowNothingToRead(const ReadingControls &controls) {
-    controls.facilities->messageBoxes->Show(controls.window,
+    controls.facilities->messageBoxes->Tell(controls.window,
                                             QStringLiteral("请输入需要朗读的内容！"),
-                                            QStringLiteral("QVt"), MessageBoxes::OkOnly);
+                                            QStringLiteral("QVt"), MessageBoxes::Icon::None);
 }
 
 // A reading of the whole box (开始朗读, F5 without a selection) is framed by the opening and
@@ -71,8 +71,8 @@ qsizetype LeadOf(Framing framing) {
 bool Speak(const ReadingControls &controls, SpeechSynth &speech, const QString &text,
            Framing framing) {
     if (controls.助手->currentIndex() == -1) {
-        controls.facilities->messageBoxes->Show(controls.window, QStringLiteral("请选择朗读助手"),
-                                                QString(), MessageBoxes::OkOnly);
+        controls.facilities->messageBoxes->Tell(controls.window, QStringLiteral("请选择朗读助手"),
+                                                QString(), MessageBoxes::Icon::None);
         return false;
     }
     speech.SelectVoice(controls.助手->currentText());
@@ -222,6 +222,6 @@ void OnSoundOutputFailed(const ReadingControls &controls, bool &told) {
     if (told)
         return;
     told = true;
-    controls.facilities->messageBoxes->Show(controls.window, NoSoundOutputText, QString(),
-                                            MessageBoxes::IconWarning);
+    controls.facilities->messageBoxes->Tell(controls.window, NoSoundOutputText, QString(),
+                                            MessageBoxes::Icon::Warning);
 }

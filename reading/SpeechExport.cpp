@@ -27,10 +27,16 @@ QString PathWithSuffix(const FileDialogUnit &unit) {
 
 } // namespace
 
+QList<FileFormat> SoundFileFormats() {
+    QList<FileFormat> formats;
+    for (const SoundFormat format : SoundFormats::InDialogOrder())
+        formats.append({SoundFormats::DialogDescription(format), SoundFormats::Suffix(format)});
+    return formats;
+}
+
 void OnExportClicked(const ReadingControls &controls, FileDialogUnit &声音, SpeechSynth &speech) {
     MessageBoxPresenter &boxes = *controls.facilities->messageBoxes;
-    if (boxes.Show(controls.window, ConfirmationText, QStringLiteral("Quenra提示您："),
-                   MessageBoxes::IconQuestion | MessageBoxes::YesNo) != MessageBoxes::Answer::Yes)
+    if (!boxes.Ask(controls.window, ConfirmationText, QStringLiteral("Quenra提示您：")))
         return;
     if (!controls.facilities->fileDialogs->Show(controls.window, 声音))
         return;
@@ -49,18 +55,18 @@ void OnExportClicked(const ReadingControls &controls, FileDialogUnit &声音, Sp
     job->WaitFinished();
     switch (job->Result()) {
     case FileRenderJob::Outcome::WriteFailed:
-        boxes.Show(controls.window,
+        boxes.Tell(controls.window,
                    QStringLiteral("声音文件导出失败，未能写入：\n%1\n\n请检查该文件夹是否可写"
                                   "、磁盘空间是否足够。")
                        .arg(file.path),
-                   QString(), MessageBoxes::IconWarning);
+                   QString(), MessageBoxes::Icon::Warning);
         return;
     case FileRenderJob::Outcome::HelperEnded:
-        boxes.Show(controls.window, HelperEndedText.arg(file.path), QString(),
-                   MessageBoxes::IconWarning);
+        boxes.Tell(controls.window, HelperEndedText.arg(file.path), QString(),
+                   MessageBoxes::Icon::Warning);
         return;
     case FileRenderJob::Outcome::NoVoiceData:
-        boxes.Show(controls.window, NoVoiceDataText, QString(), MessageBoxes::IconWarning);
+        boxes.Tell(controls.window, NoVoiceDataText, QString(), MessageBoxes::Icon::Warning);
         return;
     default:
         // Written, or cancelled by the user: nothing to say.

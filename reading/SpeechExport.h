@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QList>
 #include <QString>
 
 struct FileDialogUnit;
+struct FileFormat;
 struct ReadingControls;
 class SpeechSynth;
 
@@ -12,6 +14,9 @@ class SpeechSynth;
 // stays responsive: the handler waits in a modal progress dialog with a Cancel button
 // and returns once the file is complete or the export was cancelled.
 void OnExportClicked(const ReadingControls &controls, FileDialogUnit &声音, SpeechSynth &speech);
+
+// The formats the export dialog offers, in the order of its filters.
+QList<FileFormat> SoundFileFormats();
 
 // Said when the engine found no voice data to render with, which no folder or disk can mend.
 inline const QString NoVoiceDataText = QStringLiteral(

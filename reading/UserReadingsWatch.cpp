@@ -67,6 +67,6 @@ void UserReadingsWatch::Take(const std::shared_ptr<const UserReadings> &list) {
     }
     if (toTell.isEmpty())
         return;
-    boxes_.Show(parent_, MandarinData::MalformedLinesText(toTell, list->MalformedCount()),
-                QString(), MessageBoxes::IconWarning);
+    boxes_.Tell(parent_, MandarinData::MalformedLinesText(toTell, list->MalformedCount()),
+                QString(), MessageBoxes::Icon::Warning);
 }

@@ -34,10 +34,10 @@ std::optional<int> StoredVolume() {
 
 // The system's present volume on the 0..100 scale, or nothing when the mixer cannot tell.
 std::optional<int> SystemVolume(Mixer &mixer) {
-    if (!mixer.MixerOpen(Mixer::MasterLine))
+    if (!mixer.OpenMasterVolume())
         return std::nullopt;
-    const int level = mixer.MixerGetLevel();
-    mixer.MixerFinish(2);
+    const int level = mixer.Level();
+    mixer.Close();
     if (level < 0)
         return std::nullopt;
     // Truncated, like every number the program converts: a system at 70 % (level 45874)
@@ -56,13 +56,13 @@ QString VolumeText(int volume) {
 }
 
 void SetSystemVolume(Mixer &mixer, int volume, MessageBoxPresenter &boxes, QWidget *window) {
-    if (!mixer.MixerOpen(Mixer::MasterLine)) {
-        boxes.Show(window, MixerFailureText, QString(), MessageBoxes::IconWarning);
+    if (!mixer.OpenMasterVolume()) {
+        boxes.Tell(window, MixerFailureText, QString(), MessageBoxes::Icon::Warning);
         return;
     }
     const int level = volume * LevelPerVolumeStep;
-    mixer.MixerSetLevels(level, level);
-    mixer.MixerFinish(2);
+    mixer.SetLevels(level, level);
+    mixer.Close();
 }
 
 void ApplyStoredVolume(Mixer &mixer, MessageBoxPresenter &boxes, QWidget *window) {

@@ -24,10 +24,7 @@ void SelectSkin(int number) {
 }
 
 void AttachCurrentSkin(SkinAttacher &engine) {
-    const QByteArray &skin = CurrentSkin();
-    const auto *data =
-        skin.isEmpty() ? nullptr : reinterpret_cast<const unsigned char *>(skin.constData());
-    engine.AttachResource(data, std::int32_t(skin.size()), "", 0, 0, 0);
+    engine.ApplySkin(CurrentSkin());
 }
 
 std::optional<int> FindSkinNumber() {

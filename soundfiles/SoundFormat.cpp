@@ -25,6 +25,20 @@ QString Suffix(SoundFormat format) {
     return QStringLiteral("wav");
 }
 
+QString DialogDescription(SoundFormat format) {
+    switch (format) {
+    case SoundFormat::Mp3:
+        return QStringLiteral("MP3 声音文件");
+    case SoundFormat::OggVorbis:
+        return QStringLiteral("Ogg Vorbis 声音文件");
+    case SoundFormat::Flac:
+        return QStringLiteral("FLAC 无损声音文件");
+    case SoundFormat::Wav:
+        break;
+    }
+    return QStringLiteral("Quenra朗读声音文件");
+}
+
 std::optional<SoundFormat> FromSuffix(const QString &suffix) {
     for (const SoundFormat format : InDialogOrder()) {
         if (suffix.compare(Suffix(format), Qt::CaseInsensitive) == 0)

@@ -16,6 +16,8 @@ namespace SoundFormats {
 const QList<SoundFormat> &InDialogOrder();
 // "wav", "mp3", "ogg", "flac".
 QString Suffix(SoundFormat format);
+// What the export dialog calls the format in its list of filters.
+QString DialogDescription(SoundFormat format);
 std::optional<SoundFormat> FromSuffix(const QString &suffix);
 // The format a chosen file is written in: the one its suffix names, whatever the filter;
 // otherwise the one of the filter chosen in the dialog (its index in InDialogOrder).

@@ -132,7 +132,7 @@ void FadeCloseTest::closeStopsSpeechFadesAndDestroysAfterTheWait() {
     // The speech stops before the first fade-out step, once; the icon leaves once.
     QCOMPARE(f.speech.calls.first(), QStringLiteral("Stop"));
     QCOMPARE(f.speech.calls.count(QStringLiteral("Stop")), 1);
-    QCOMPARE(f.speech.calls.count(QStringLiteral("tray:2")), 1);
+    QCOMPARE(f.speech.calls.count(QStringLiteral("tray:remove")), 1);
     if (fadedIn) {
         // The fade-out runs during the wait; every level applied follows the ramp.
         QVERIFY(watch.opacityLevels.size() > 30);
@@ -144,7 +144,7 @@ void FadeCloseTest::closeStopsSpeechFadesAndDestroysAfterTheWait() {
     // Time passes on purpose: nothing of a second close sequence may follow the first.
     QTest::qWait(300);
     QCOMPARE(destroyed, 1);
-    QCOMPARE(f.speech.calls.count(QStringLiteral("tray:2")), 1);
+    QCOMPARE(f.speech.calls.count(QStringLiteral("tray:remove")), 1);
 }
 
 void FadeCloseTest::trayIconLivesExactlyAsLongAsTheWindow() {
@@ -153,21 +153,16 @@ void FadeCloseTest::trayIconLivesExactlyAsLongAsTheWindow() {
     MainWindow *window = &f.Open();
 
     QCOMPARE(watch.trayCalls.size(), 2);
-    const TrayNotify::Record &added = watch.trayCalls[0].record;
-    QCOMPARE(watch.trayCalls[0].message, TrayNotify::NIM_ADD);
-    QCOMPARE(added.uFlags, 7u);
-    QCOMPARE(added.uID, 1u);
-    QCOMPARE(added.uCallbackMessage, 12345u);
-    QCOMPARE(added.szTip, QStringLiteral("Oskel"));
-    QCOMPARE(added.hWnd, window);
-    QVERIFY(!added.hIcon.isNull());
-    const TrayNotify::Record &balloon = watch.trayCalls[1].record;
-    QCOMPARE(watch.trayCalls[1].message, TrayNotify::NIM_MODIFY);
-    QCOMPARE(balloon.uFlags, 0x10u);
-    QCOMPARE(balloon.szInfoTitle, QStringLiteral("【Tovik 朗读助手】"));
-    QVERIFY(balloon.szInfo.startsWith(QStringLiteral("欢迎使用 Tovik朗读助手！")));
-    QVERIFY(balloon.szInfo.endsWith(QStringLiteral("E-mail：tovik@example.org")));
-    QCOMPARE(balloon.dwInfoFlags, 1u);
+    const LayerCalls::TrayCall &added = watch.trayCalls[0];
+    QCOMPARE(added.request, QStringLiteral("show"));
+    QCOMPARE(added.tip, QStringLiteral("Oskel"));
+    QCOMPARE(added.window, window);
+    QVERIFY(!added.icon.isNull());
+    const LayerCalls::TrayCall &balloon = watch.trayCalls[1];
+    QCOMPARE(balloon.request, QStringLiteral("balloon"));
+    QCOMPARE(balloon.title, QStringLiteral("【Tovik 朗读助手】"));
+    QVERIFY(balloon.text.startsWith(QStringLiteral("欢迎使用 Tovik朗读助手！")));
+    QVERIFY(balloon.text.endsWith(QStringLiteral("E-mail：tovik@example.org")));
 
     window->show();
     bool presentDuringTheWait = false;
@@ -175,20 +170,19 @@ void FadeCloseTest::trayIconLivesExactlyAsLongAsTheWindow() {
     window->close();
     QTRY_COMPARE_WITH_TIMEOUT(watch.trayCalls.size(), 3, 5000);
     QVERIFY(presentDuringTheWait);
-    QCOMPARE(watch.trayCalls[2].message, TrayNotify::NIM_DELETE);
+    QCOMPARE(watch.trayCalls[2].request, QStringLiteral("remove"));
 }
 
 void FadeCloseTest::trayIconComesBackWithoutBalloon() {
     TestWindow f({.open = false});
     LayerCalls watch(f.facilities, &f.speech.calls);
-    f.Open();
+    MainWindow &window = f.Open();
     watch.trayCalls.clear();
-    OnTaskbarCreated(*f.facilities.tray);
-    QCOMPARE(watch.trayCalls.size(), 2);
-    QCOMPARE(watch.trayCalls[0].message, TrayNotify::NIM_DELETE);
-    QCOMPARE(watch.trayCalls[1].message, TrayNotify::NIM_ADD);
-    QCOMPARE(watch.trayCalls[1].record.uFlags, 7u);
-    QCOMPARE(watch.trayCalls[1].record.szTip, QStringLiteral("Oskel"));
+    OnTaskbarCreated(window, *f.facilities.tray);
+    QCOMPARE(watch.TrayRequests(), QStringList({"remove", "show"}));
+    QCOMPARE(watch.trayCalls[1].tip, QStringLiteral("Oskel"));
+    QCOMPARE(watch.trayCalls[1].window, &window);
+    QVERIFY(!watch.trayCalls[1].icon.isNull());
 }
 
 void FadeCloseTest::trayTextsKeepTheirBufferLimits_data() {

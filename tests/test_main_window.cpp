@@ -138,11 +138,11 @@ void MainWindowTest::initialStatesAndSettings() {
              QStringLiteral("请选择 Quenra朗读助手 文本保存位置："));
     QCOMPARE(window.Controls().声音.title, QStringLiteral("请选择 Quenra朗读声音文件 保存目录："));
     // The declared WAV filter first, the other sound formats after it.
-    QCOMPARE(window.Controls().声音.filter.section(u'|', 0, 1),
-             QStringLiteral("Quenra朗读声音文件|*.wav"));
-    QCOMPARE(FileDialogs::NameFilters(window.Controls().声音.filter).size(), 4);
-    QCOMPARE(FileDialogs::NameFilters(window.Controls().导入文本.filter).size(), 7);
-    QCOMPARE(FileDialogs::NameFilters(window.Controls().导入文本.filter).first(),
+    QCOMPARE(FileDialogs::NameFilters(window.Controls().声音.formats).first(),
+             QStringLiteral("Quenra朗读声音文件 (*.wav)"));
+    QCOMPARE(FileDialogs::NameFilters(window.Controls().声音.formats).size(), 4);
+    QCOMPARE(FileDialogs::NameFilters(window.Controls().导入文本.formats).size(), 7);
+    QCOMPARE(FileDialogs::NameFilters(window.Controls().导入文本.formats).first(),
              QStringLiteral("Quenra朗读文本-TXT (*.txt)"));
 }
 

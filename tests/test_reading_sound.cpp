@@ -207,7 +207,8 @@ void ReadingSoundTest::exportThatEndsWithoutAFileLeavesNone() {
     } else {
         QCOMPARE(f.dialogs.boxes.size(), 2);
         QVERIFY(f.dialogs.boxes[1].text.contains(path));
-        QCOMPARE(f.dialogs.boxes[1].flags, 0x30u);
+        QCOMPARE(f.dialogs.boxes[1].icon, MessageBoxes::Icon::Warning);
+        QVERIFY(!f.dialogs.boxes[1].yesNo);
     }
 }
 

@@ -3,7 +3,7 @@
 
 void SettingsWindowTest::init() {
     CurrentSkin().clear();
-    SkinEngine::AttachResource(nullptr, 0, "", 0, 0, 0);
+    SkinEngine::ApplySkin({});
 }
 
 QTEST_MAIN(SettingsWindowTest)

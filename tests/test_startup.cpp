@@ -57,13 +57,13 @@ void StartupTest::creationRunsItsStepsInTheFixedOrder() {
     Timeline timeline(f);
     MainWindow &window = f.Open();
 
-    QCOMPARE(timeline.calls, QStringList({"Prepare", "ListVoices", // voices
-                                          "opacity:0",             // fade-in starts
-                                          "skin:5",                // stored skin "木头框"
-                                          "tray:0", "tray:1",      // icon, then balloon
-                                          "SetRate:8",             // stored speed
-                                          "MixerOpen:4", "MixerSetLevels:32500,32500",
-                                          "MixerFinish:2"})); // stored volume
+    QCOMPARE(timeline.calls, QStringList({"Prepare", "ListVoices",     // voices
+                                          "opacity:0",                 // fade-in starts
+                                          "skin:5",                    // stored skin "木头框"
+                                          "tray:show", "tray:balloon", // icon, then balloon
+                                          "SetRate:8",                 // stored speed
+                                          "MixerOpen", "MixerSetLevels:32500,32500",
+                                          "MixerClose"})); // stored volume
     // Nothing else has happened yet: the window is not shown and fades in from 0.
     QCOMPARE(window.windowOpacity(), 0.0);
     QVERIFY(window.Controls().时钟1->isActive());
@@ -84,7 +84,7 @@ void StartupTest::failedStartsStillOpenTheWindow_data() {
     const QStringList someVoices = {QStringLiteral("普通话（男声）")};
     const QString none;
     const QStringList untouched;
-    const QStringList muted = {"MixerOpen:4", "MixerSetLevels:0,0", "MixerFinish:2"};
+    const QStringList muted = {"MixerOpen", "MixerSetLevels:0,0", "MixerClose"};
     // A first start leaves the system volume alone and reads at the normal speed.
     QTest::newRow("no voice, no settings file")
         << QStringList() << none << none << none << true << "skin:0" << 25 << untouched;
@@ -94,7 +94,7 @@ void StartupTest::failedStartsStillOpenTheWindow_data() {
         << someVoices << none << none << none << false << "skin:0" << 25 << untouched;
     QTest::newRow("stored volume, mixer cannot be opened")
         << someVoices << none << none << "40" << false << "skin:0" << 25
-        << QStringList{"MixerOpen:4"};
+        << QStringList{"MixerOpen"};
     QTest::newRow("stored volume 0 still mutes")
         << someVoices << none << none << "0" << true << "skin:0" << 25 << muted;
     QTest::newRow("stored volume empty reads as 0")
@@ -149,7 +149,8 @@ void StartupTest::failedStartsStillOpenTheWindow() {
         QCOMPARE(dialogs.boxes[0].text, QStringLiteral("系统音量打开失败!,您可能听不到声音!"));
         QCOMPARE(dialogs.boxes[0].text, MixerFailureText);
         QVERIFY(dialogs.boxes[0].title.isNull());
-        QCOMPARE(dialogs.boxes[0].flags, 0x30u);
+        QCOMPARE(dialogs.boxes[0].icon, MessageBoxes::Icon::Warning);
+        QVERIFY(!dialogs.boxes[0].yesNo);
     } else {
         QVERIFY(dialogs.boxes.isEmpty());
     }

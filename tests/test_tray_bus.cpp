@@ -35,8 +35,8 @@ void TrayBusTest::iconComesBackWhenATrayAppearsOnTheBus() {
     LayerCalls layers(f.facilities);
     {
         f.Open().show();
-        QCOMPARE(layers.TrayMessages(true),
-                 QStringList({"0:7", "1:16"})); // added, then the balloon
+        QCOMPARE(layers.TrayRequests(),
+                 QStringList({"show", "balloon"})); // added, then the balloon
         // What the window asks the bus as it starts (its connection, the tray lookup) is
         // let through.
         QString seen;
@@ -60,7 +60,7 @@ void TrayBusTest::iconComesBackWhenATrayAppearsOnTheBus() {
             QDBusConnection::connectToBus(address_, QStringLiteral("tovik-test-panel"));
         QVERIFY(panel.isConnected());
         QVERIFY(panel.registerService(QStringLiteral("org.kde.StatusNotifierWatcher")));
-        QTRY_COMPARE(layers.TrayMessages(true), QStringList({"0:7", "1:16", "2:16", "0:7"}));
+        QTRY_COMPARE(layers.TrayRequests(), QStringList({"show", "balloon", "remove", "show"}));
         panel.unregisterService(QStringLiteral("org.kde.StatusNotifierWatcher"));
         f.Discard();
     }

@@ -71,9 +71,10 @@ void TrayScreenTest::iconDocksComesBackAndLeavesWithTheWindow() {
     // itself and puts its icon back, which docks again.
     tray.Stop();
     QTRY_VERIFY_WITH_TIMEOUT(!TrayNotify::IsTrayAvailable(), 10000);
-    QCOMPARE(layers.TrayMessages(), QStringList({"0", "1"}));
+    QCOMPARE(layers.TrayRequests(), QStringList({"show", "balloon"}));
     QVERIFY(tray.Start());
-    QTRY_COMPARE_WITH_TIMEOUT(layers.TrayMessages(), QStringList({"0", "1", "2", "0"}), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(layers.TrayRequests(),
+                              QStringList({"show", "balloon", "remove", "show"}), 10000);
     QTRY_VERIFY_WITH_TIMEOUT(TrayNotify::IsTrayAvailable(), 10000);
     QTRY_VERIFY_WITH_TIMEOUT(Docked(window->findChild<QSystemTrayIcon *>()), 10000);
     icon = window->findChild<QSystemTrayIcon *>();

@@ -222,10 +222,9 @@ void VolumeTest::realMixerMapsTheScaleOntoTheElementsRange() {
     if (!haveSink_)
         QSKIP("no private sound server (run under scripts/test-env)");
     const std::unique_ptr<Mixer> mixer = Mixers::CreateAlsa();
-    QCOMPARE(mixer->MixerOpen(1), 0); // no other line than the master output
-    QVERIFY(mixer->MixerOpen(Mixer::MasterLine) != 0);
-    mixer->MixerSetLevels(first, second);
-    mixer->MixerFinish(2);
+    QVERIFY(mixer->OpenMasterVolume());
+    mixer->SetLevels(first, second);
+    mixer->Close();
     QTRY_COMPARE(SinkRecorder::SinkVolumes(), sink);
 }
 
@@ -250,16 +249,16 @@ void VolumeTest::everyChannelOfASurroundSinkFollows() {
     QCOMPARE(SinkRecorder::SinkVolumes(surround).size(), 6);
 
     const std::unique_ptr<Mixer> mixer = Mixers::CreateAlsa();
-    QVERIFY(mixer->MixerOpen(Mixer::MasterLine) != 0);
-    mixer->MixerSetLevels(13107, 52428);
-    mixer->MixerFinish(2);
+    QVERIFY(mixer->OpenMasterVolume());
+    mixer->SetLevels(13107, 52428);
+    mixer->Close();
     // Left side, right side, then the centre and the bass take the mean of the two.
     QTRY_COMPARE(SinkRecorder::SinkVolumes(surround),
                  (QList<int>{13107, 52429, 13107, 52429, 32768, 32768}));
 
-    QVERIFY(mixer->MixerOpen(Mixer::MasterLine) != 0);
-    QCOMPARE(mixer->MixerGetLevel(), 13107);
-    mixer->MixerFinish(2);
+    QVERIFY(mixer->OpenMasterVolume());
+    QCOMPARE(mixer->Level(), 13107);
+    mixer->Close();
 }
 
 void VolumeTest::withoutSoundServerOrCardTheBoxShowsAndLabelAndFileFollow() {
@@ -283,7 +282,7 @@ void VolumeTest::withoutSoundServerOrCardTheBoxShowsAndLabelAndFileFollow() {
     }
 
     // In the child: the real ALSA mixer cannot be opened here.
-    QCOMPARE(Mixers::CreateAlsa()->MixerOpen(Mixer::MasterLine), 0);
+    QVERIFY(!Mixers::CreateAlsa()->OpenMasterVolume());
     TestWindow f({.open = false});
     const TempProgramDir &dir = f.dir;
     const ScriptedDialogs &dialogs = f.dialogs;
@@ -308,7 +307,8 @@ void VolumeTest::withoutSoundServerOrCardTheBoxShowsAndLabelAndFileFollow() {
     for (const ScriptedDialogs::ShownBox &box : dialogs.boxes) {
         QCOMPARE(box.text, QStringLiteral("系统音量打开失败!,您可能听不到声音!"));
         QVERIFY(box.title.isNull());
-        QCOMPARE(box.flags, 0x30u);
+        QCOMPARE(box.icon, MessageBoxes::Icon::Warning);
+        QVERIFY(!box.yesNo);
     }
     delete window;
 }

@@ -30,10 +30,10 @@ void OnClearClicked(MessageBoxPresenter &boxes, QWidget *window, QPlainTextEdit 
                               {}});
     box.setReadOnly(false);
     if (!stored.get()) {
-        boxes.Show(window,
+        boxes.Tell(window,
                    QStringLiteral("无法保存备份文件，内容未清空：\n%1")
                        .arg(ProgramDirectory::TextBackupFile()),
-                   QString(), MessageBoxes::IconWarning);
+                   QString(), MessageBoxes::Icon::Warning);
         return;
     }
     // A text put in meanwhile (an import) is not the one backed up: it stays.

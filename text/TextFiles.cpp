@@ -140,9 +140,9 @@ QString DecodeCodePage(QByteArrayView bytes) {
 
 void ReportFileFailure(MessageBoxPresenter &boxes, QWidget *window, const QString &what,
                        const QFileDevice &file) {
-    boxes.Show(window,
+    boxes.Tell(window,
                QStringLiteral("%1\n%2\n\n%3").arg(what, file.fileName(), file.errorString()),
-               QString(), MessageBoxes::IconWarning);
+               QString(), MessageBoxes::Icon::Warning);
 }
 
 } // namespace
@@ -168,6 +168,16 @@ QByteArray ExportedTextFile(const QString &content) {
     body.replace(QChar::LineSeparator, u'\n');
     body.replace(u'\n', QStringLiteral("\r\n"));
     return CodePage::Encode(ExportHeader + body + ExportFooter());
+}
+
+QList<FileFormat> TextFileFormats() {
+    return {{QStringLiteral("Quenra朗读文本-TXT"), QStringLiteral("txt")},
+            {QStringLiteral("Quenra记录文本-log"), QStringLiteral("log")},
+            {QStringLiteral("Quenra字典文本-dic"), QStringLiteral("dic")},
+            {QStringLiteral("Quenra批量处理-bat"), QStringLiteral("bat")},
+            {QStringLiteral("Quenra配置文本-ini"), QStringLiteral("ini")},
+            {QStringLiteral("Quenra安装信息-inf"), QStringLiteral("inf")},
+            {QStringLiteral("Quenra层叠样式表-css"), QStringLiteral("css")}};
 }
 
 const QFile *ImportFileHandle() {

@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QList>
 #include <QString>
 
 class QFile;
@@ -10,6 +11,7 @@ class QPlainTextEdit;
 class QWidget;
 struct Facilities;
 struct FileDialogUnit;
+struct FileFormat;
 
 // The text a file's bytes hold. A byte-order mark (UTF-8, UTF-16 LE or BE) chooses its
 // encoding; a file without one is UTF-8 when it is valid UTF-8 and GB18030 (which reads
@@ -24,6 +26,9 @@ QByteArray ExportedTextFile(const QString &content);
 // confirmed import, and is null before the first one and after an import whose open
 // failed.
 const QFile *ImportFileHandle();
+
+// The kinds of text file the import and export dialogs offer, in the order of their filters.
+QList<FileFormat> TextFileFormats();
 
 // 按钮1: replaces the content of the box with the text of the file chosen in the
 // dialog. A file that cannot be opened or read leaves the box as it was and is named in

@@ -21,28 +21,33 @@ private:
 
 class RecordingTray final : public TrayArea {
 public:
-    RecordingTray(TrayArea &real,
-                  std::function<void(TrayNotify::Message, const TrayNotify::Record &)> note)
+    RecordingTray(TrayArea &real, std::function<void(const LayerCalls::TrayCall &)> note)
         : real_(real), note_(std::move(note)) {}
-    bool ShellNotifyIcon(TrayNotify::Message message, const TrayNotify::Record &record) override {
-        note_(message, record);
-        return real_.ShellNotifyIcon(message, record);
+    void ShowTrayIcon(QWidget &window, const QIcon &icon, const QString &tip) override {
+        note_({QStringLiteral("show"), &window, icon, tip, {}, {}});
+        real_.ShowTrayIcon(window, icon, tip);
+    }
+    void ShowBalloon(const QString &title, const QString &text) override {
+        note_({QStringLiteral("balloon"), nullptr, {}, {}, title, text});
+        real_.ShowBalloon(title, text);
+    }
+    void RemoveTrayIcon() override {
+        note_({QStringLiteral("remove"), nullptr, {}, {}, {}, {}});
+        real_.RemoveTrayIcon();
     }
 
 private:
     TrayArea &real_;
-    std::function<void(TrayNotify::Message, const TrayNotify::Record &)> note_;
+    std::function<void(const LayerCalls::TrayCall &)> note_;
 };
 
 class RecordingSkins final : public SkinAttacher {
 public:
     RecordingSkins(SkinAttacher &real, std::function<void(QByteArrayView)> note)
         : real_(real), note_(std::move(note)) {}
-    int AttachResource(const unsigned char *data, std::int32_t length, const char *password,
-                       int reserved1, int reserved2, int reserved3) override {
-        note_(
-            QByteArrayView(reinterpret_cast<const char *>(data), data && length > 0 ? length : 0));
-        return real_.AttachResource(data, length, password, reserved1, reserved2, reserved3);
+    bool ApplySkin(QByteArrayView resource) override {
+        note_(resource);
+        return real_.ApplySkin(resource);
     }
 
 private:
@@ -60,11 +65,10 @@ LayerCalls::LayerCalls(Facilities &facilities, QStringList *timeline)
         opacityLevels << level;
         timeline_ << QStringLiteral("opacity:%1").arg(level);
     });
-    facilities.tray = std::make_unique<RecordingTray>(
-        *tray_, [this](TrayNotify::Message message, const TrayNotify::Record &record) {
-            trayCalls.append({message, record});
-            timeline_ << QStringLiteral("tray:%1").arg(message);
-        });
+    facilities.tray = std::make_unique<RecordingTray>(*tray_, [this](const TrayCall &call) {
+        trayCalls.append(call);
+        timeline_ << QStringLiteral("tray:") + call.request;
+    });
     facilities.skins = std::make_unique<RecordingSkins>(*skins_, [this](QByteArrayView resource) {
         skins << resource.toByteArray();
         int number = -1;
@@ -83,11 +87,9 @@ LayerCalls::~LayerCalls() {
     facilities_.skins = std::move(skins_);
 }
 
-QStringList LayerCalls::TrayMessages(bool withFlags) const {
-    QStringList messages;
-    for (const TrayCall &call : trayCalls) {
-        messages << (withFlags ? QStringLiteral("%1:%2").arg(call.message).arg(call.record.uFlags)
-                               : QString::number(call.message));
-    }
-    return messages;
+QStringList LayerCalls::TrayRequests() const {
+    QStringList requests;
+    for (const TrayCall &call : trayCalls)
+        requests << call.request;
+    return requests;
 }

@@ -10,7 +10,7 @@
 // Records, while it lives, what the windows made over `facilities` ask of the outside layers
 // they show themselves through: the window's opacity, the tray icon and the skin engine (the
 // real layers still follow). Each call is also written in order into a timeline
-// ("opacity:128", "tray:0", "skin:5", "skin:none"); given the recording engine's own list of
+// ("opacity:128", "tray:show", "skin:5", "skin:none"); given the recording engine's own list of
 // calls, the layers and the engine make one timeline. The set must outlive it.
 class LayerCalls {
 public:
@@ -19,13 +19,19 @@ public:
     LayerCalls(const LayerCalls &) = delete;
     LayerCalls &operator=(const LayerCalls &) = delete;
 
+    // One request to the tray: "show" (window, icon and tip), "balloon" (title and text) or
+    // "remove".
     struct TrayCall {
-        TrayNotify::Message message;
-        TrayNotify::Record record;
+        QString request;
+        QWidget *window = nullptr;
+        QIcon icon;
+        QString tip;
+        QString title;
+        QString text;
     };
 
-    // The tray messages in order, as "0" (NIM_ADD), or as "0:7" with the record's flags.
-    QStringList TrayMessages(bool withFlags = false) const;
+    // The tray requests in order ("show", "balloon", "remove").
+    QStringList TrayRequests() const;
 
     QList<int> opacityLevels;
     QList<TrayCall> trayCalls;

@@ -7,21 +7,18 @@ class RecordingMixer : public Mixer {
 public:
     explicit RecordingMixer(std::shared_ptr<RecordedMixers::Log> log) : log_(std::move(log)) {}
 
-    int MixerOpen(int line) override {
-        Record(QStringLiteral("MixerOpen:%1").arg(line));
-        return log_->opens ? 1 : 0;
+    bool OpenMasterVolume() override {
+        Record(QStringLiteral("MixerOpen"));
+        return log_->opens;
     }
-    void MixerSetLevels(int first, int second) override {
-        Record(QStringLiteral("MixerSetLevels:%1,%2").arg(first).arg(second));
+    void SetLevels(int left, int right) override {
+        Record(QStringLiteral("MixerSetLevels:%1,%2").arg(left).arg(right));
     }
-    int MixerGetLevel() override {
-        Record(QStringLiteral("MixerGetLevel"));
+    int Level() override {
+        Record(QStringLiteral("MixerLevel"));
         return log_->level;
     }
-    int MixerFinish(int how) override {
-        Record(QStringLiteral("MixerFinish:%1").arg(how));
-        return 1;
-    }
+    void Close() override { Record(QStringLiteral("MixerClose")); }
 
 private:
     void Record(const QString &call) {

@@ -12,11 +12,12 @@
 class RecordedMixers {
 public:
     struct Log {
-        // Every call in order, as "MixerOpen:4", "MixerSetLevels:32500,32500", ...
+        // Every call in order, as "MixerOpen", "MixerSetLevels:32500,32500", "MixerLevel",
+        // "MixerClose".
         QStringList calls;
-        // Whether MixerOpen succeeds.
+        // Whether OpenMasterVolume succeeds.
         bool opens = true;
-        // What MixerGetLevel answers.
+        // What Level answers.
         int level = -1;
         // When set, every call is also appended here (one timeline with other layers).
         QStringList *timeline = nullptr;

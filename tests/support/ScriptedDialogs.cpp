@@ -6,13 +6,13 @@ namespace {
 class ScriptedBoxes final : public MessageBoxPresenter {
 public:
     explicit ScriptedBoxes(ScriptedDialogs &script) : script_(script) {}
-    MessageBoxes::Answer Show(QWidget *, const QString &text, const QString &title,
-                              unsigned flags) override {
-        script_.boxes.append({text, title, flags});
-        if (!script_.boxAnswers.isEmpty())
-            return script_.boxAnswers.dequeue();
-        return (flags & 0x0F) == MessageBoxes::YesNo ? MessageBoxes::Answer::Yes
-                                                     : MessageBoxes::Answer::Ok;
+    bool Ask(QWidget *, const QString &question, const QString &title) override {
+        script_.boxes.append({question, title, MessageBoxes::Icon::Question, true});
+        return script_.boxAnswers.isEmpty() || script_.boxAnswers.dequeue();
+    }
+    void Tell(QWidget *, const QString &text, const QString &title,
+              MessageBoxes::Icon icon) override {
+        script_.boxes.append({text, title, icon, false});
     }
 
 private:

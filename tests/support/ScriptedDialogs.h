@@ -14,13 +14,14 @@
 
 // Stands in for the message boxes and file dialogs of the windows made over its
 // facilities (Facilities()): records every box and dialog shown and answers from a script
-// (OK / Yes by default, a cancelled file dialog when no path is scripted).
+// (Yes by default, a cancelled file dialog when no path is scripted).
 class ScriptedDialogs {
 public:
     struct ShownBox {
         QString text;
         QString title;
-        unsigned flags;
+        MessageBoxes::Icon icon;
+        bool yesNo; // asked, with Yes and No; else told, with OK
     };
 
     // A set of facilities whose boxes and dialogs are this script's, whose browser and CD
@@ -29,7 +30,8 @@ public:
     // are the real ones. The script must outlive the set.
     Facilities MakeFacilities(const RecordedMixers &mixers);
 
-    QQueue<MessageBoxes::Answer> boxAnswers;
+    // The answers to questions in turn, true for Yes.
+    QQueue<bool> boxAnswers;
     QQueue<std::optional<QString>> fileAnswers;
     // The filter chosen with each confirmed file answer; the first one when none is scripted.
     QQueue<int> filterAnswers;

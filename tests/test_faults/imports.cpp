@@ -72,7 +72,8 @@ void FaultsTest::importOfAFileThatVanishesAfterTheDialog() {
     const ScriptedDialogs::ShownBox &box = work.dialogs.boxes.first();
     QVERIFY2(box.text.startsWith(QStringLiteral("无法打开文件，内容未导入")), qPrintable(box.text));
     QVERIFY2(box.text.contains(path), qPrintable(box.text));
-    QCOMPARE(box.flags, unsigned(MessageBoxes::IconWarning));
+    QCOMPARE(box.icon, MessageBoxes::Icon::Warning);
+    QVERIFY(!box.yesNo);
     QCOMPARE(ImportFileHandle(), nullptr);
 }
 

@@ -64,7 +64,8 @@ void FaultsTest::unwritableProgramFolder() {
     const ScriptedDialogs::ShownBox &box = work.dialogs.boxes.first();
     QVERIFY2(box.text.startsWith(ClearFailure), qPrintable(box.text));
     QVERIFY2(box.text.contains(dir.file(BackupPath)), qPrintable(box.text));
-    QCOMPARE(box.flags, unsigned(MessageBoxes::IconWarning));
+    QCOMPARE(box.icon, MessageBoxes::Icon::Warning);
+    QVERIFY(!box.yesNo);
 
     // Nothing on the read-only folder changed; settings beside it were stored.
     QCOMPARE(Snapshot(mountPoint), before);
@@ -239,7 +240,8 @@ void FaultsTest::programFolderWithoutTheRenderHelperOrTheReadingTable() {
     } else {
         QCOMPARE(dialogs.boxes.size(), 1);
         QCOMPARE(dialogs.boxes[0].text, expected.join(u'\n'));
-        QCOMPARE(dialogs.boxes[0].flags, unsigned(MessageBoxes::IconWarning));
+        QCOMPARE(dialogs.boxes[0].icon, MessageBoxes::Icon::Warning);
+        QVERIFY(!dialogs.boxes[0].yesNo);
     }
 }
 

@@ -57,7 +57,8 @@ void FaultsTest::readingWithoutAnySoundOutput() {
             QVERIFY(TicksDuring(300) > 5);
             QCOMPARE(dialogs.boxes.size(), 1);
             QCOMPARE(dialogs.boxes.first().text, NoSoundOutputText);
-            QCOMPARE(dialogs.boxes.first().flags, 0x30u);
+            QCOMPARE(dialogs.boxes.first().icon, MessageBoxes::Icon::Warning);
+            QVERIFY(!dialogs.boxes.first().yesNo);
         }
 
         // An export needs no sound device.

@@ -10,7 +10,7 @@ void ReadingTest::exportAskedAndCancelledWritesNothing_data() {
 void ReadingTest::exportAskedAndCancelledWritesNothing() {
     QFETCH(bool, confirm);
     Fixture f;
-    f.dialogs.boxAnswers << (confirm ? MessageBoxes::Answer::Yes : MessageBoxes::Answer::No);
+    f.dialogs.boxAnswers << confirm;
     f.click(f.window->Controls().导出);
 
     QCOMPARE(f.dialogs.boxes.size(), 1);
@@ -19,7 +19,8 @@ void ReadingTest::exportAskedAndCancelledWritesNothing() {
         QStringLiteral("如果您朗读的文字较多，可能会造成程序因生成文件较大而产生假死的正常现象，"
                        "所以将需要更长生成的时间，是否继续？"));
     QCOMPARE(f.dialogs.boxes[0].title, QStringLiteral("Quenra提示您："));
-    QCOMPARE(f.dialogs.boxes[0].flags, 0x24u);
+    QCOMPARE(f.dialogs.boxes[0].icon, MessageBoxes::Icon::Question);
+    QVERIFY(f.dialogs.boxes[0].yesNo);
     QCOMPARE(f.dialogs.dialogs.size(), confirm ? 1 : 0);
     QVERIFY(!f.speech.calls.contains(QStringLiteral("SpeakToFile")));
 }
@@ -38,10 +39,13 @@ void ReadingTest::exportRendersTheBareContent() {
     QCOMPARE(dialog.kind, FileDialogUnit::Kind::Save);
     QCOMPARE(dialog.title, QStringLiteral("请选择 Quenra朗读声音文件 保存目录："));
     // WAV first, then the formats people keep on a phone.
-    QCOMPARE(FileDialogs::NameFilters(dialog.filter),
+    QCOMPARE(FileDialogs::NameFilters(dialog.formats),
              QStringList({"Quenra朗读声音文件 (*.wav)", "MP3 声音文件 (*.mp3)",
                           "Ogg Vorbis 声音文件 (*.ogg)", "FLAC 无损声音文件 (*.flac)"}));
-    QCOMPARE(dialog.defaultExtension, QStringLiteral(".wav|.mp3|.ogg|.flac"));
+    QStringList suffixes;
+    for (const FileFormat &format : dialog.formats)
+        suffixes << format.suffix;
+    QCOMPARE(suffixes, QStringList({"wav", "mp3", "ogg", "flac"}));
     QCOMPARE(f.speech.lastRenderedFile.format, SoundFormat::Wav);
     QCOMPARE(f.speech.lastRenderedText, QStringLiteral("导出😀的文字"));
     QCOMPARE(f.speech.lastRenderedPath, path);
@@ -147,5 +151,6 @@ void ReadingTest::failedExportSaysWhy() {
     const bool namesTheFile = aboutTheDisk || outcome == FileRenderJob::Outcome::HelperEnded;
     QCOMPARE(f.dialogs.boxes[1].text.contains(path), namesTheFile);
     QCOMPARE(f.dialogs.boxes[1].text.contains(QStringLiteral("磁盘")), aboutTheDisk);
-    QCOMPARE(f.dialogs.boxes[1].flags, 0x30u);
+    QCOMPARE(f.dialogs.boxes[1].icon, MessageBoxes::Icon::Warning);
+    QVERIFY(!f.dialogs.boxes[1].yesNo);
 }

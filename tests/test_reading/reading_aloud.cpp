@@ -103,7 +103,8 @@ void ReadingTest::nothingIsReadWithoutATextOrAVoice() {
     QCOMPARE(f.dialogs.boxes[0].text, said);
     QCOMPARE(f.dialogs.boxes[0].title.isNull(), title.isNull());
     QCOMPARE(f.dialogs.boxes[0].title, title);
-    QCOMPARE(f.dialogs.boxes[0].flags, 0u);
+    QCOMPARE(f.dialogs.boxes[0].icon, MessageBoxes::Icon::None);
+    QVERIFY(!f.dialogs.boxes[0].yesNo);
     QVERIFY(!f.speech.calls.contains(QStringLiteral("Speak")));
     QVERIFY(f.window->Controls().朗读->isEnabled());
     QVERIFY(!f.window->Controls().停止->isEnabled());
@@ -138,7 +139,8 @@ void ReadingTest::noSoundOutputEndsTheReadingAndIsToldOnce() {
         QCOMPARE(f.dialogs.boxes.size(), 1);
         QCOMPARE(f.dialogs.boxes[0].text, NoSoundOutputText);
         QVERIFY(f.dialogs.boxes[0].title.isNull());
-        QCOMPARE(f.dialogs.boxes[0].flags, 0x30u);
+        QCOMPARE(f.dialogs.boxes[0].icon, MessageBoxes::Icon::Warning);
+        QVERIFY(!f.dialogs.boxes[0].yesNo);
     }
     // A failure that arrives after the user stopped leaves the status as the stop left it.
     f.click(f.window->Controls().朗读);

@@ -65,7 +65,7 @@ struct Fixture : TestWindow {
     void Restart() {
         Discard();
         CurrentSkin().clear();
-        SkinEngine::AttachResource(nullptr, 0, "", 0, 0, 0);
+        SkinEngine::ApplySkin({});
         TestWindow::Open();
     }
 };

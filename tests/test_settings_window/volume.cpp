@@ -32,8 +32,8 @@ void SettingsWindowTest::sliderDrivesMixerLabelAndFile() {
     // The mixer is opened anew at every step and set on both channels.
     QStringList expected;
     for (int step = 0; step < steps; ++step)
-        expected << "MixerOpen:4"
-                 << "MixerSetLevels:" + level + ',' + level << "MixerFinish:2";
+        expected << "MixerOpen"
+                 << "MixerSetLevels:" + level + ',' + level << "MixerClose";
     QCOMPARE(f.dir.mixers.log->calls.mid(f.dir.mixers.log->calls.size() - 3),
              expected.mid(expected.size() - 3));
     QCOMPARE(f.dir.mixers.log->calls.size(), expected.size());
@@ -66,10 +66,11 @@ void SettingsWindowTest::failedMixerSaysSoAtEveryStepWhileLabelAndFileFollow() {
     for (const ScriptedDialogs::ShownBox &box : f.dialogs.boxes) {
         QCOMPARE(box.text, QStringLiteral("系统音量打开失败!,您可能听不到声音!"));
         QVERIFY(box.title.isNull());
-        QCOMPARE(box.flags, 0x30u);
+        QCOMPARE(box.icon, MessageBoxes::Icon::Warning);
+        QVERIFY(!box.yesNo);
     }
     // Nothing is set on a mixer that did not open.
-    QCOMPARE(f.dir.mixers.log->calls, QStringList(3, QStringLiteral("MixerOpen:4")));
+    QCOMPARE(f.dir.mixers.log->calls, QStringList(3, QStringLiteral("MixerOpen")));
 }
 
 void SettingsWindowTest::startUpAppliesTheStoredVolumeHeldWithinRange_data() {
@@ -89,8 +90,8 @@ void SettingsWindowTest::startUpAppliesTheStoredVolumeHeldWithinRange() {
     QFETCH(int, level);
     Fixture f(std::nullopt, volume);
     const QString levels = QString::number(level);
-    const QStringList applied = {"MixerOpen:4", "MixerSetLevels:" + levels + ',' + levels,
-                                 "MixerFinish:2"};
+    const QStringList applied = {"MixerOpen", "MixerSetLevels:" + levels + ',' + levels,
+                                 "MixerClose"};
     QCOMPARE(f.dir.mixers.log->calls, level < 0 ? QStringList() : applied);
     QVERIFY(f.dialogs.boxes.isEmpty());
     // Applying never writes.

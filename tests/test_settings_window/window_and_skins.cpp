@@ -165,7 +165,7 @@ void SettingsWindowTest::openingShowsStoredVolumeAndTheSkinInEffect() {
     QCOMPARE(window->组合框1->currentIndex(), listIndex);
     // Opening neither sets the mixer nor writes the file; the mixer is only asked for its
     // level when no volume was ever stored.
-    const QStringList reading = {"MixerOpen:4", "MixerGetLevel", "MixerFinish:2"};
+    const QStringList reading = {"MixerOpen", "MixerLevel", "MixerClose"};
     QCOMPARE(f.dir.mixers.log->calls, volume ? QStringList() : reading);
     QCOMPARE(f.Stored("Sound", "size"), storedBefore);
     QCOMPARE(f.Stored("Skin", "qvt"), skin);

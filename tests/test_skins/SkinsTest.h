@@ -246,8 +246,7 @@ inline SkinEngine::Skin ParsedSkin(int number) {
 }
 
 inline void Attach(const QByteArray &resource) {
-    SkinEngine::AttachResource(reinterpret_cast<const unsigned char *>(resource.constData()),
-                               std::int32_t(resource.size()), "", 0, 0, 0);
+    SkinEngine::ApplySkin(resource);
 }
 
 inline void AttachNumber(int number) {

@@ -37,9 +37,9 @@ void SkinsTest::anEmptyResourceBringsBackThePlatformLook() {
     QVERIFY(SkinEngine::AttachedResource().isEmpty());
     QCOMPARE(QApplication::palette(), platformPalette);
 
-    // A null address with length 0 is the program's way of passing "none".
+    // An empty resource is the way of asking for no skin.
     AttachNumber(12);
-    QCOMPARE(SkinEngine::AttachResource(nullptr, 0, "", 0, 0, 0), 1);
+    QVERIFY(SkinEngine::ApplySkin({}));
     QVERIFY(qApp->styleSheet().isEmpty());
 }
 
@@ -48,9 +48,7 @@ void SkinsTest::aResourceThatIsNoSkinChangesNothing() {
     const QString sheet = qApp->styleSheet();
     for (const QByteArray &junk : {QByteArray("SHE.not a skin"), QByteArray(".SH"),
                                    QByteArray(".SHE\nname x\npalette\nWindow nocolour\nsheet\n")}) {
-        QCOMPARE(SkinEngine::AttachResource(reinterpret_cast<const unsigned char *>(junk.data()),
-                                            std::int32_t(junk.size()), "", 0, 0, 0),
-                 0);
+        QVERIFY(!SkinEngine::ApplySkin(junk));
         QCOMPARE(qApp->styleSheet(), sheet);
     }
 }

@@ -126,7 +126,8 @@ void TextFilesTest::clearWithoutABackupKeepsTheText() {
     const ScriptedDialogs::ShownBox &box = work.dialogs.boxes.first();
     QVERIFY2(box.text.contains(QStringLiteral("内容未清空")), qPrintable(box.text));
     QVERIFY2(box.text.contains(QStringLiteral("qvt.ini")), qPrintable(box.text));
-    QCOMPARE(box.flags, unsigned(MessageBoxes::IconWarning));
+    QCOMPARE(box.icon, MessageBoxes::Icon::Warning);
+    QVERIFY(!box.yesNo);
 
     work.ClickOnPanel("按钮7");
     QCOMPARE(work.Content(), earlier);

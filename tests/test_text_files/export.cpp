@@ -86,7 +86,8 @@ void TextFilesTest::failedExportKeepsTheFileAndSaysSo() {
     const ScriptedDialogs::ShownBox &box = work.dialogs.boxes.first();
     QVERIFY2(box.text.startsWith(QStringLiteral("无法保存文件")), qPrintable(box.text));
     QVERIFY2(box.text.contains(path), qPrintable(box.text));
-    QCOMPARE(box.flags, unsigned(MessageBoxes::IconWarning));
+    QCOMPARE(box.icon, MessageBoxes::Icon::Warning);
+    QVERIFY(!box.yesNo);
     if (!existing.isEmpty())
         QCOMPARE(ReadBytes(path), existing);
     QVERIFY(QFileInfo(root.filePath(QStringLiteral("文件夹"))).isDir());

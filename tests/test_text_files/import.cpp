@@ -21,11 +21,15 @@ void TextFilesTest::dialogsHaveTheirTitlesFiltersAndExtensions() {
     const FileDialogUnit &shown = work.dialogs.dialogs.first();
     QCOMPARE(int(shown.kind), kind);
     QCOMPARE(shown.title, title);
-    QCOMPARE(shown.filter,
-             QStringLiteral("Quenra朗读文本-TXT|*.txt|Quenra记录文本-log|*.log|Quenra字典文本-dic|"
-                            "*.dic|Quenra批量处理-bat|*.bat|Quenra配置文本-ini|*.ini|"
-                            "Quenra安装信息-inf|*.inf|Quenra层叠样式表-css|*.css"));
-    QCOMPARE(shown.defaultExtension, QStringLiteral(".txt|.log|.dic|.bat|.ini|.inf|.css"));
+    QCOMPARE(FileDialogs::NameFilters(shown.formats),
+             QStringList({"Quenra朗读文本-TXT (*.txt)", "Quenra记录文本-log (*.log)",
+                          "Quenra字典文本-dic (*.dic)", "Quenra批量处理-bat (*.bat)",
+                          "Quenra配置文本-ini (*.ini)", "Quenra安装信息-inf (*.inf)",
+                          "Quenra层叠样式表-css (*.css)"}));
+    QStringList suffixes;
+    for (const FileFormat &format : shown.formats)
+        suffixes << format.suffix;
+    QCOMPARE(suffixes, QStringList({"txt", "log", "dic", "bat", "ini", "inf", "css"}));
     QCOMPARE(shown.fileName, QString());
 }
 
@@ -170,7 +174,8 @@ void TextFilesTest::failedImportKeepsTheTextAndNamesTheFile() {
     const ScriptedDialogs::ShownBox &box = work.dialogs.boxes.first();
     QVERIFY2(box.text.startsWith(message), qPrintable(box.text));
     QVERIFY2(box.text.contains(path), qPrintable(box.text));
-    QCOMPARE(box.flags, unsigned(MessageBoxes::IconWarning));
+    QCOMPARE(box.icon, MessageBoxes::Icon::Warning);
+    QVERIFY(!box.yesNo);
 }
 
 void TextFilesTest::cancelledImportChangesNothing() {
