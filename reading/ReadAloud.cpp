@@ -103,7 +103,7 @@ void ReadPart(const ReadingControls &controls, SpeechSynth &speech, qsizetype fr
 }
 
 bool IsReading(const ReadingControls &controls) {
-    return !controls.朗读->isEnabled() && controls.停止->isEnabled();
+    return controls.session->Current() != ReadingSession::State::Idle;
 }
 
 } // namespace
@@ -127,7 +127,7 @@ void OnStopClicked(const ReadingControls &controls, SpeechSynth &speech) {
 void OnPauseClicked(const ReadingControls &controls, SpeechSynth &speech) {
     if (!IsReading(controls))
         return;
-    const bool pausing = controls.暂停->Caption() == PauseCaption;
+    const bool pausing = controls.session->Current() == ReadingSession::State::Reading;
     if (pausing)
         speech.Pause();
     else
@@ -142,7 +142,7 @@ void OnTextContextMenuRequested(const ReadingControls &controls, SpeechSynth &sp
     QMenu *menu = controls.文本->createStandardContextMenu(position);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->addSeparator();
-    const bool idle = controls.朗读->isEnabled();
+    const bool idle = !IsReading(controls);
     QAction *fromCursor = menu->addAction(QStringLiteral("从光标处朗读"));
     fromCursor->setEnabled(idle);
     QObject::connect(fromCursor, &QAction::triggered, controls.文本,
@@ -157,7 +157,7 @@ void OnTextContextMenuRequested(const ReadingControls &controls, SpeechSynth &sp
 }
 
 void OnReadFromCursorTriggered(const ReadingControls &controls, SpeechSynth &speech) {
-    if (!controls.朗读->isEnabled())
+    if (IsReading(controls))
         return;
     const QTextCursor cursor = controls.文本->textCursor();
     // With a selection, from where it starts.
@@ -166,14 +166,14 @@ void OnReadFromCursorTriggered(const ReadingControls &controls, SpeechSynth &spe
 }
 
 void OnReadSelectionTriggered(const ReadingControls &controls, SpeechSynth &speech) {
-    if (!controls.朗读->isEnabled())
+    if (IsReading(controls))
         return;
     const QTextCursor cursor = controls.文本->textCursor();
     ReadPart(controls, speech, cursor.selectionStart(), cursor.selectionEnd(), Framing::Unframed);
 }
 
 void OnReadKeyPressed(const ReadingControls &controls, SpeechSynth &speech) {
-    if (!controls.朗读->isEnabled())
+    if (IsReading(controls))
         return;
     if (controls.文本->textCursor().hasSelection())
         OnReadSelectionTriggered(controls, speech);
@@ -182,12 +182,12 @@ void OnReadKeyPressed(const ReadingControls &controls, SpeechSynth &speech) {
 }
 
 void OnPauseKeyPressed(const ReadingControls &controls, SpeechSynth &speech) {
-    if (controls.暂停->isEnabled())
+    if (IsReading(controls))
         OnPauseClicked(controls, speech);
 }
 
 void OnStopKeyPressed(const ReadingControls &controls, SpeechSynth &speech) {
-    if (controls.停止->isEnabled())
+    if (IsReading(controls))
         OnStopClicked(controls, speech);
 }
 
@@ -217,7 +217,7 @@ void OnReadingEvent(const ReadingControls &controls, const ReadingEvent &event) 
 
 void OnSoundOutputFailed(const ReadingControls &controls, bool &told) {
     // The failure may come in after the user stopped the reading already.
-    if (controls.停止->isEnabled())
+    if (IsReading(controls))
         ReturnToIdle(controls, QStringLiteral("朗读已终止！"));
     if (told)
         return;

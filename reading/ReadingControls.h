@@ -12,9 +12,9 @@ class QWidget;
 class ReadingHighlight;
 class ReadingSession;
 
-// The main-window controls that reading, speed, status and export work on. The reading
-// state lives only in the enabled flags of 朗读 and 停止; a paused reading is one whose
-// 暂停 button offers to go on.
+// The main-window controls that reading, speed, status and export work on. Whether a reading
+// runs, and whether it is paused, is the session's to say: the buttons show it, and are never
+// asked.
 struct ReadingControls {
     QWidget *window;
     QPlainTextEdit *文本;

@@ -4,6 +4,7 @@
 #include "platform/CompactButton.h"
 #include "reading/ReadAloud.h"
 #include "reading/ReadingControls.h"
+#include "reading/ReadingSession.h"
 #include "reading/ReadingSpeed.h"
 #include "text/TextContent.h"
 
@@ -37,14 +38,15 @@ QStringList ReplaceableCaptions(const ReadingControls &controls, StatusTrigger t
 }
 
 bool RowHolds(const ReadingControls &controls, const StatusRow &row) {
-    return controls.朗读->isEnabled() == row.readEnabled &&
-           IsContentEmpty(*controls.文本) == row.textEmpty &&
-           controls.停止->isEnabled() == row.stopEnabled;
+    // 开始朗读 is offered exactly when no reading runs, 停止朗读 exactly while one does.
+    const bool idle = controls.session->Current() == ReadingSession::State::Idle;
+    return idle == row.readEnabled && IsContentEmpty(*controls.文本) == row.textEmpty &&
+           !idle == row.stopEnabled;
 }
 
 // A paused reading is still a reading, and says that it is paused.
 QString StatusOf(const ReadingControls &controls, const StatusRow &row) {
-    if (!row.readEnabled && controls.暂停 && controls.暂停->Caption() == ResumeCaption)
+    if (!row.readEnabled && controls.session->Current() == ReadingSession::State::Paused)
         return QStringLiteral("朗读已暂停");
     return QString::fromUtf16(row.status);
 }

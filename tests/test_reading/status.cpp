@@ -57,6 +57,8 @@ void ReadingTest::statusTable() {
     f.window->Controls().文本->setPlainText(empty ? QString() : QStringLiteral("文字"));
     f.window->Controls().朗读->setEnabled(!reading);
     f.window->Controls().停止->setEnabled(reading);
+    f.window->Reading().session->Set(reading ? ReadingSession::State::Reading
+                                             : ReadingSession::State::Idle);
     const QString start = caption == QStringLiteral("SPEED") ? SpeedText(30) : caption;
     f.window->Controls().标签1->setText(start);
     RefreshReadingStatus(f.window->Reading(), StatusTrigger(trigger));
