@@ -140,12 +140,9 @@ void ReadingService::ReadClipboardLater(bool selection) {
 
 void ReadingService::ReadOutsideText(MainWindow &window, const QString &text) {
     // The box is modal, and requests go on being carried out while it is open.
-    if (text.isEmpty()) {
-        if (tellingNothingToRead_)
-            return;
-        const QScopedValueRollback telling(tellingNothingToRead_, true);
-        OnOutsideTextRequested(window.Reading(), window.Speech(), text);
+    if (text.isEmpty() && tellingNothingToRead_)
         return;
-    }
+    const QScopedValueRollback telling(tellingNothingToRead_,
+                                       tellingNothingToRead_ || text.isEmpty());
     OnOutsideTextRequested(window.Reading(), window.Speech(), text);
 }

@@ -3,7 +3,6 @@
 
 #include "reading/ReadingSession.h"
 
-#include <QClipboard>
 #include <QDBusContext>
 #include <QObject>
 #include <QPointer>
