@@ -16,7 +16,9 @@
 #include "reading/ReadingHighlight.h"
 #include "reading/ReadingSpeed.h"
 #include "reading/ReadingStatus.h"
+#include "reading/SessionDisplay.h"
 #include "reading/SpeechExport.h"
+#include "reading/StatusLine.h"
 #include "reading/UserReadingsWatch.h"
 #include "settings/ReadingVolume.h"
 #include "settings/SettingsWindow.h"
@@ -184,10 +186,11 @@ void MainWindow::DeclareControls() {
 
 void MainWindow::WireEvents() {
     highlight_ = new ReadingHighlight(controls_.文本);
-    reading_ = {this,           controls_.文本, controls_.助手, controls_.标签1,
+    status_ = std::make_unique<StatusLine>(controls_.标签1, StatusLine::Message::PleaseType);
+    reading_ = {this,           controls_.文本, controls_.助手, status_.get(),
                 controls_.朗读, controls_.停止, controls_.速度, controls_.暂停,
                 highlight_,     &session_,      &facilities_};
-    PrepareReadingButtons(reading_);
+    ShowReadingSession(reading_);
     connect(controls_.朗读, &QPushButton::clicked, this,
             [this] { OnReadClicked(reading_, speech_); });
     connect(controls_.停止, &QPushButton::clicked, this,
@@ -252,7 +255,8 @@ void MainWindow::WireEvents() {
                .导出 = controls_.导出,
                .标签3 = controls_.标签3,
                .速度 = controls_.速度,
-               .分组框2 = controls_.分组框2};
+               .分组框2 = controls_.分组框2,
+               .panel = &panel_};
     connect(controls_.按钮1, &QPushButton::clicked, this,
             [this] { OnImportClicked(facilities_, this, controls_.导入文本, *controls_.文本); });
     connect(controls_.按钮9, &QPushButton::clicked, this, [this] {

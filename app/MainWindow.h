@@ -14,6 +14,7 @@ struct Facilities;
 class QTimer;
 class ReadingHighlight;
 class SpeechSynth;
+class StatusLine;
 class UserReadingsWatch;
 
 // The main window: declares its controls under their unit names (also their
@@ -63,6 +64,8 @@ private:
     ReadingControls reading_;
     ReadingHighlight *highlight_ = nullptr;
     ReadingSession session_;
+    std::unique_ptr<StatusLine> status_;
+    ExtraPanelState panel_;
     MainLayoutControls layout_{};
     WindowFraming framing_;
     int fadeLevel_ = 0;

@@ -9,6 +9,7 @@
 #include "platform/ProgramDirectory.h"
 #include "reading/ReadingSpeed.h"
 #include "reading/ReadingStatus.h"
+#include "reading/StatusLine.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -40,15 +41,15 @@ public:
     void SetUserReadings(std::shared_ptr<const UserReadings>) override {}
 };
 
-// Each call starts from the slider's own speed text, the caption both lists replace, so
+// Each call starts from the slider's own speed text, which either trigger replaces, so
 // every call compares, tests the reading state and asks whether the text is empty.
 double MicrosecondsPerCall(const ReadingControls &controls, StatusTrigger trigger) {
     constexpr int Calls = 20000;
-    const QString speedText = SpeedText(controls.速度->value());
+    const int position = controls.速度->value();
     QElapsedTimer clock;
     clock.start();
     for (int i = 0; i < Calls; ++i) {
-        controls.标签1->setText(speedText);
+        controls.status->ShowSpeed(position);
         RefreshReadingStatus(controls, trigger);
     }
     return clock.nsecsElapsed() / 1000.0 / Calls;

@@ -15,7 +15,8 @@ constexpr int PanelWidth = 85;
 } // namespace
 
 void OnPanelToggleClicked(const MainLayoutControls &c) {
-    const bool opening = c.按钮2->text() == CollapsedPanelCaption;
+    const bool opening = !c.panel->open;
+    c.panel->open = opening;
     c.按钮2->setText(opening ? ExpandedPanelCaption : CollapsedPanelCaption);
     QWidget &window = *c.window;
     // The window manager keeps a maximised window's width: the panel takes its room

@@ -6,8 +6,8 @@ class WebBrowser;
 struct MainLayoutControls;
 
 // 按钮2: opens the extra-functions panel by widening the window 85 pixels, or closes it
-// by narrowing it as much; the caption of 按钮2 says which, and changes first so the
-// layout the new width runs already sees the new state.
+// by narrowing it as much. The state and the caption of 按钮2 that shows it change first, so
+// the layout the new width runs already sees the new state.
 void OnPanelToggleClicked(const MainLayoutControls &controls);
 
 // 按钮3 and 按钮5: open and close the CD drive's tray. Nothing is reported.

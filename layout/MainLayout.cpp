@@ -19,12 +19,7 @@ constexpr int NarrowWindowWidth = 550;
 constexpr int PauseButtonLeft = 323;
 
 bool IsCollapsed(const MainLayoutControls &c) {
-    return c.按钮2->text() == CollapsedPanelCaption;
-}
-
-// Any caption but the collapsed one means an open panel, and is made to read so.
-void MarkExpanded(const MainLayoutControls &c) {
-    c.按钮2->setText(ExpandedPanelCaption);
+    return !c.panel->open;
 }
 
 std::array<QWidget *, 7> PanelControls(const MainLayoutControls &c) {
@@ -32,12 +27,10 @@ std::array<QWidget *, 7> PanelControls(const MainLayoutControls &c) {
 }
 
 void PlaceText(const MainLayoutControls &c, int cw, int ch) {
-    if (IsCollapsed(c)) {
+    if (IsCollapsed(c))
         c.文本->setGeometry(3, 34, cw - 6, ch - 150);
-    } else {
-        MarkExpanded(c);
+    else
         c.文本->setGeometry(3, 34, cw - 91, ch - 150);
-    }
 }
 
 void PlacePanel(const MainLayoutControls &c, int cw, int ch) {
@@ -47,7 +40,6 @@ void PlacePanel(const MainLayoutControls &c, int cw, int ch) {
             control->hide();
         return;
     }
-    MarkExpanded(c);
     for (QWidget *control : PanelControls(c))
         control->show();
     c.分组框1->setGeometry(cw - 83, ch - 382, 80, 260);

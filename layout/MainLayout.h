@@ -11,8 +11,12 @@ class QPushButton;
 class QSlider;
 class QWidget;
 
-// The main-window controls the layout places. The panel state lives only in the caption
-// of 按钮2.
+// Whether the extra-functions panel is open. 按钮2's caption is drawn from it, never read back.
+struct ExtraPanelState {
+    bool open = false;
+};
+
+// The main-window controls the layout places, and the panel's state that decides where.
 struct MainLayoutControls {
     QWidget *window;
     QPlainTextEdit *文本;
@@ -36,6 +40,7 @@ struct MainLayoutControls {
     QLabel *标签3;
     QSlider *速度;
     QGroupBox *分组框2;
+    ExtraPanelState *panel;
 };
 
 inline const QString CollapsedPanelCaption = QStringLiteral("附加功能\r\n→→→→");

@@ -2,7 +2,6 @@
 #include "reading/ReadAloud.h"
 
 #include "engine/SpeechSynth.h"
-#include "platform/CompactButton.h"
 #include "platform/Facilities.h"
 #include "reading/ReadingControls.h"
 #include "reading/ReadingHighlight.h"
@@ -11,44 +10,13 @@
 #include "text/TextContent.h"
 
 #include <QComboBox>
-#include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
-#include <QPushButton>
-#include <QStyle>
 
 #include <algorithm>
 #include <limits>
 
 namespace {
-
-const QString ReadingText = QStringLiteral("正在朗读中……");
-
-void ShowPauseCaption(const ReadingControls &controls, bool paused) {
-    controls.暂停->SetCaption(paused ? ResumeCaption : PauseCaption,
-                              paused ? QStyle::SP_MediaPlay : QStyle::SP_MediaPause);
-    controls.暂停->setToolTip((paused ? ResumeCaption : PauseCaption) + QStringLiteral("（F6）"));
-}
-
-// Back to the idle state, as after 停止, with `status` on the status line.
-void ReturnToIdle(const ReadingControls &controls, const QString &status) {
-    controls.标签1->setText(status);
-    controls.朗读->setEnabled(true);
-    controls.停止->setEnabled(false);
-    ShowPauseCaption(controls, false);
-    controls.暂停->setEnabled(false);
-    controls.highlight->End();
-    controls.session->Set(ReadingSession::State::Idle);
-}
-
-void EnterReadingState(const ReadingControls &controls) {
-    controls.标签1->setText(ReadingText);
-    controls.停止->setEnabled(true);
-    controls.朗读->setEnabled(false);
-    ShowPauseCaption(controls, false);
-    controls.暂停->setEnabled(true);
-    controls.session->Set(ReadingSession::State::Reading);
-}
 
 void ShowNothingToRead(const ReadingControls &controls) {
     controls.facilities->messageBoxes->Tell(controls.window,
@@ -66,18 +34,21 @@ qsizetype LeadOf(Framing framing) {
     return framing == Framing::Framed ? OpeningSentence.size() : 0;
 }
 
-// Speaks `text`, framed as asked, with the voice chosen in 助手 and puts the window into the
-// reading state; without a chosen voice it says so and reads nothing.
-bool Speak(const ReadingControls &controls, SpeechSynth &speech, const QString &text,
+// Speaks `reading`, framed as asked, with the voice chosen in 助手 and begins it in the
+// session; without a chosen voice it says so and reads nothing.
+bool Speak(const ReadingControls &controls, SpeechSynth &speech, ReadingSession::Reading reading,
            Framing framing) {
     if (controls.助手->currentIndex() == -1) {
         controls.facilities->messageBoxes->Tell(controls.window, QStringLiteral("请选择朗读助手"),
                                                 QString(), MessageBoxes::Icon::None);
         return false;
     }
+    if (framing == Framing::Framed)
+        reading.spoken = OpeningSentence + reading.spoken + ClosingSentence;
+    reading.lead = LeadOf(framing);
     speech.SelectVoice(controls.助手->currentText());
-    speech.Speak(0, framing == Framing::Framed ? OpeningSentence + text + ClosingSentence : text);
-    EnterReadingState(controls);
+    speech.Speak(0, reading.spoken);
+    controls.session->Begin(std::move(reading));
     return true;
 }
 
@@ -95,25 +66,17 @@ void ReadPart(const ReadingControls &controls, SpeechSynth &speech, qsizetype fr
         const QString part =
             from == 0 && to == content.size() ? content : content.sliced(from, to - from);
         // Without a voice nothing is read and the backup stays as it was.
-        if (!Speak(controls, speech, part, framing))
+        if (!Speak(controls, speech, {part, true, 0, from, to - from}, framing))
             return;
-        controls.highlight->Begin(LeadOf(framing), from, to - from);
     }
     SaveTextBackupInBackground(content);
 }
 
 bool IsReading(const ReadingControls &controls) {
-    return controls.session->Current() != ReadingSession::State::Idle;
+    return !controls.session->IsIdle();
 }
 
 } // namespace
-
-void PrepareReadingButtons(const ReadingControls &controls) {
-    controls.朗读->setToolTip(QStringLiteral("朗读全部内容（F5：有选中的文字时只朗读选中的文字）"));
-    controls.停止->setToolTip(QStringLiteral("停止朗读（F7）"));
-    ShowPauseCaption(controls, false);
-    controls.暂停->setEnabled(false);
-}
 
 void OnReadClicked(const ReadingControls &controls, SpeechSynth &speech) {
     ReadPart(controls, speech, 0, std::numeric_limits<qsizetype>::max(), Framing::Framed);
@@ -121,20 +84,19 @@ void OnReadClicked(const ReadingControls &controls, SpeechSynth &speech) {
 
 void OnStopClicked(const ReadingControls &controls, SpeechSynth &speech) {
     speech.Stop();
-    ReturnToIdle(controls, QStringLiteral("朗读已终止！"));
+    controls.session->End(ReadingSession::Ending::Stopped);
 }
 
 void OnPauseClicked(const ReadingControls &controls, SpeechSynth &speech) {
     if (!IsReading(controls))
         return;
-    const bool pausing = controls.session->Current() == ReadingSession::State::Reading;
-    if (pausing)
+    if (controls.session->Current() == ReadingSession::State::Reading) {
         speech.Pause();
-    else
+        controls.session->Pause();
+    } else {
         speech.Resume();
-    ShowPauseCaption(controls, pausing);
-    controls.标签1->setText(pausing ? QStringLiteral("朗读已暂停") : ReadingText);
-    controls.session->Set(pausing ? ReadingSession::State::Paused : ReadingSession::State::Reading);
+        controls.session->Resume();
+    }
 }
 
 void OnTextContextMenuRequested(const ReadingControls &controls, SpeechSynth &speech,
@@ -198,8 +160,7 @@ void OnOutsideTextRequested(const ReadingControls &controls, SpeechSynth &speech
         return;
     }
     // Nothing of the box is being read, so nothing in it is marked.
-    if (Speak(controls, speech, text, Framing::Unframed))
-        controls.highlight->End();
+    Speak(controls, speech, {text, false}, Framing::Unframed);
 }
 
 void OnReadingEvent(const ReadingControls &controls, const ReadingEvent &event) {
@@ -210,7 +171,7 @@ void OnReadingEvent(const ReadingControls &controls, const ReadingEvent &event) 
         controls.highlight->ShowSentence(event.start, event.end);
         break;
     case ReadingEvent::Kind::Ended:
-        ReturnToIdle(controls, QStringLiteral("朗读完毕！"));
+        controls.session->End(ReadingSession::Ending::Finished);
         break;
     }
 }
@@ -218,7 +179,7 @@ void OnReadingEvent(const ReadingControls &controls, const ReadingEvent &event) 
 void OnSoundOutputFailed(const ReadingControls &controls, bool &told) {
     // The failure may come in after the user stopped the reading already.
     if (IsReading(controls))
-        ReturnToIdle(controls, QStringLiteral("朗读已终止！"));
+        controls.session->End(ReadingSession::Ending::Stopped);
     if (told)
         return;
     told = true;

@@ -41,8 +41,6 @@ void OnReadingEvent(const ReadingControls &controls, const ReadingEvent &event);
 // The engine found no sound output to read to: the reading is over, and the first time
 // in a run the user is told why (`told` remembers it).
 void OnSoundOutputFailed(const ReadingControls &controls, bool &told);
-// Gives the reading buttons their tooltips and the pause button its first look.
-void PrepareReadingButtons(const ReadingControls &controls);
 
 inline const QString NoSoundOutputText = QStringLiteral(
     "无法朗读：没有找到可以播放声音的设备。\n\n请检查声卡、耳机或声音服务（PulseAudio / "

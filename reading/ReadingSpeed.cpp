@@ -6,8 +6,8 @@
 #include "platform/NumberText.h"
 #include "platform/ProgramDirectory.h"
 #include "reading/ReadingControls.h"
+#include "reading/StatusLine.h"
 
-#include <QLabel>
 #include <QSignalBlocker>
 #include <QSlider>
 
@@ -35,9 +35,7 @@ void OnSpeedChanged(const ReadingControls &controls, SpeechSynth &speech) {
     IniFile::Write(ProgramDirectory::SettingsFile(), SpeedSection, SpeedKey,
                    QString::number(position));
     speech.SetRate(RateForPosition(position));
-    controls.标签1->setText(SpeedText(position));
-    if (controls.标签1->text() == QStringLiteral("朗读速度：0"))
-        controls.标签1->setText(NormalSpeedText);
+    controls.status->ShowSpeed(position);
 }
 
 void RestoreStoredSpeed(const ReadingControls &controls, SpeechSynth &speech) {

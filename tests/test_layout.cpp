@@ -73,7 +73,7 @@ private Q_SLOTS:
     void firstShowingLaysTheWindowOut();
     void minimumSizeLaysOutOncePerChange_data();
     void minimumSizeLaysOutOncePerChange();
-    void anyOtherCaptionMeansAnOpenPanel();
+    void panelCaptionShowsTheStateAndDecidesNothing();
     void toggleChangesTheWidthBy85_data();
     void toggleChangesTheWidthBy85();
     void closedPanelKeepsItsPlacesUntilTheNextOpening();
@@ -159,11 +159,22 @@ void LayoutTest::minimumSizeLaysOutOncePerChange() {
     VerifyPlacement(*w.window, false);
 }
 
-void LayoutTest::anyOtherCaptionMeansAnOpenPanel() {
+void LayoutTest::panelCaptionShowsTheStateAndDecidesNothing() {
     Window w;
-    w.Button("按钮2")->setText(QStringLiteral("附加功能"));
-    w.ResizeOuter(600, 458);
+    QPushButton *toggle = w.Button("按钮2");
+    QCOMPARE(toggle->text(), Collapsed);
+    // Whatever the button happens to say, the panel stays as it was put.
+    toggle->setText(Expanded);
+    w.ResizeOuter(548, 458);
+    QVERIFY(w.PanelHidden());
+    QCOMPARE(w.Control("文本")->width(), w.window->width() - 6);
+    toggle->setText(Collapsed);
+    toggle->click();
+    QCOMPARE(toggle->text(), Expanded);
     VerifyPlacement(*w.window, true);
+    toggle->click();
+    QCOMPARE(toggle->text(), Collapsed);
+    VerifyPlacement(*w.window, false);
 }
 
 void LayoutTest::toggleChangesTheWidthBy85_data() {

@@ -9,6 +9,7 @@
 #include "reading/ReadingSpeed.h"
 #include "reading/ReadingStatus.h"
 #include "reading/SpeechExport.h"
+#include "reading/StatusLine.h"
 #include "support/TestFiles.h"
 #include "support/TestWindow.h"
 #include "support/TextBackupWait.h"

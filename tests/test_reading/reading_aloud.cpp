@@ -145,7 +145,7 @@ void ReadingTest::noSoundOutputEndsTheReadingAndIsToldOnce() {
     // A failure that arrives after the user stopped leaves the status as the stop left it.
     f.click(f.window->Controls().朗读);
     f.click(f.window->Controls().停止);
-    f.window->Controls().标签1->setText(ClickToRead);
+    f.window->Reading().status->Show(StatusLine::Message::ClickToRead);
     f.speech.FailOutput();
     // The failure reaches the window as a queued call: delivered here, it changes nothing.
     QCoreApplication::sendPostedEvents(f.window, QEvent::MetaCall);

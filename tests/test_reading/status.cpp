@@ -9,45 +9,57 @@ void ReadingTest::statusAfterStartUpInvitesToRead() {
 }
 
 void ReadingTest::statusTable_data() {
-    QTest::addColumn<QString>("caption"); // "SPEED" stands for the slider's own speed text
+    // What the status line shows: a message, or the speed text of a slider position.
+    QTest::addColumn<int>("shown");
+    QTest::addColumn<int>("position");
     QTest::addColumn<bool>("reading");
     QTest::addColumn<bool>("empty");
     QTest::addColumn<int>("trigger");
     QTest::addColumn<QString>("expected"); // empty: unchanged
     const int content = int(StatusTrigger::ContentChanged);
     const int mouse = int(StatusTrigger::MouseMoved);
-    const QString speed = QStringLiteral("SPEED");
-    const QString normal = NormalSpeedText;
-    QTest::newRow("speed, idle, text, mouse") << speed << false << false << mouse << ClickToRead;
-    QTest::newRow("speed, idle, empty, mouse") << speed << false << true << mouse << PleaseType;
-    QTest::newRow("speed, reading, text, mouse") << speed << true << false << mouse << Reading;
-    QTest::newRow("speed, reading, empty, mouse") << speed << true << true << mouse << QString();
+    using Message = StatusLine::Message;
+    const int speed = int(Message::Speed);
+    const int normal = int(Message::NormalSpeed);
+    const int stopped = int(Message::Stopped);
+    const int pleaseType = int(Message::PleaseType);
+    QTest::newRow("speed, idle, text, mouse")
+        << speed << 30 << false << false << mouse << ClickToRead;
+    QTest::newRow("speed, idle, empty, mouse")
+        << speed << 30 << false << true << mouse << PleaseType;
+    QTest::newRow("speed, reading, text, mouse")
+        << speed << 30 << true << false << mouse << Reading;
+    QTest::newRow("speed, reading, empty, mouse")
+        << speed << 30 << true << true << mouse << QString();
     QTest::newRow("speed, idle, text, content")
-        << speed << false << false << content << ClickToRead;
-    QTest::newRow("normal, reading, text, mouse") << normal << true << false << mouse << Reading;
+        << speed << 30 << false << false << content << ClickToRead;
+    QTest::newRow("normal, reading, text, mouse")
+        << normal << 0 << true << false << mouse << Reading;
     QTest::newRow("normal, idle, empty, content")
-        << normal << false << true << content << PleaseType;
-    QTest::newRow("stopped, idle, text, mouse") << Stopped << false << false << mouse << QString();
+        << normal << 0 << false << true << content << PleaseType;
+    QTest::newRow("stopped, idle, text, mouse")
+        << stopped << 0 << false << false << mouse << QString();
     QTest::newRow("stopped, idle, text, content")
-        << Stopped << false << false << content << ClickToRead;
+        << stopped << 0 << false << false << content << ClickToRead;
     QTest::newRow("stopped, idle, empty, content")
-        << Stopped << false << true << content << PleaseType;
+        << stopped << 0 << false << true << content << PleaseType;
     QTest::newRow("please type, idle, text, content")
-        << PleaseType << false << false << content << ClickToRead;
+        << pleaseType << 0 << false << false << content << ClickToRead;
     QTest::newRow("please type, idle, text, mouse")
-        << PleaseType << false << false << mouse << QString();
+        << pleaseType << 0 << false << false << mouse << QString();
     QTest::newRow("please type, reading, text, content")
-        << PleaseType << true << false << content << Reading;
+        << pleaseType << 0 << true << false << content << Reading;
     QTest::newRow("click to read, idle, empty, content")
-        << ClickToRead << false << true << content << QString();
+        << int(Message::ClickToRead) << 0 << false << true << content << QString();
     QTest::newRow("reading, idle, text, content")
-        << Reading << false << false << content << QString();
+        << int(Message::Reading) << 0 << false << false << content << QString();
     QTest::newRow("stale speed, idle, text, mouse")
-        << QStringLiteral("朗读速度：7") << false << false << mouse << QString();
+        << speed << 32 << false << false << mouse << QString();
 }
 
 void ReadingTest::statusTable() {
-    QFETCH(QString, caption);
+    QFETCH(int, shown);
+    QFETCH(int, position);
     QFETCH(bool, reading);
     QFETCH(bool, empty);
     QFETCH(int, trigger);
@@ -55,12 +67,14 @@ void ReadingTest::statusTable() {
     Fixture f;
     f.window->Controls().速度->setValue(30);
     f.window->Controls().文本->setPlainText(empty ? QString() : QStringLiteral("文字"));
-    f.window->Controls().朗读->setEnabled(!reading);
-    f.window->Controls().停止->setEnabled(reading);
-    f.window->Reading().session->Set(reading ? ReadingSession::State::Reading
-                                             : ReadingSession::State::Idle);
-    const QString start = caption == QStringLiteral("SPEED") ? SpeedText(30) : caption;
-    f.window->Controls().标签1->setText(start);
+    if (reading)
+        f.window->Reading().session->Begin({QStringLiteral("别的程序的文字")});
+    StatusLine &status = *f.window->Reading().status;
+    if (StatusLine::Message(shown) == StatusLine::Message::Speed)
+        status.ShowSpeed(position);
+    else
+        status.Show(StatusLine::Message(shown));
+    const QString start = f.Status();
     RefreshReadingStatus(f.window->Reading(), StatusTrigger(trigger));
     QCOMPARE(f.Status(), expected.isEmpty() ? start : expected);
 }
@@ -70,7 +84,7 @@ void ReadingTest::statusFollowsTypingAndMouseOverTheWindowOnly() {
     f.window->show();
     QVERIFY(QTest::qWaitForWindowExposed(f.window));
     f.window->Controls().文本->clear();
-    f.window->Controls().标签1->setText(PleaseType);
+    f.window->Reading().status->Show(StatusLine::Message::PleaseType);
     QTest::keyClicks(f.window->Controls().文本, QStringLiteral("a"));
     QCOMPARE(f.Status(), ClickToRead);
     // Deleting everything again leaves that caption: it is not a replaceable one.

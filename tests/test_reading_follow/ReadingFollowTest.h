@@ -86,6 +86,7 @@ private Q_SLOTS:
     void keysReadPauseAndStop();
     void theMarkIsScrolledIntoViewUntilTheUserScrolls();
     void aTextFromOutsideIsReadWithoutTouchingTheBox();
+    void aReadingThatReplacesAnotherRedrawsEveryControl();
     void onlyAReadingOfTheWholeBoxIsFramed_data();
     void onlyAReadingOfTheWholeBoxIsFramed();
 };

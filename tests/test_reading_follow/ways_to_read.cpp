@@ -129,6 +129,36 @@ void ReadingFollowTest::aTextFromOutsideIsReadWithoutTouchingTheBox() {
     QCOMPARE(int(f.speech.calls.count(QStringLiteral("Speak"))), spoken);
 }
 
+// Another program's text can arrive while the box is read and paused, with the speed shown
+// on the status line: every control then shows the new reading, drawn from the session alone.
+void ReadingFollowTest::aReadingThatReplacesAnotherRedrawsEveryControl() {
+    Fixture f;
+    f.setText(Story);
+    f.click(f.window->Controls().朗读);
+    f.hear(0, 5);
+    QVERIFY(f.marked());
+    f.click(f.window->Controls().暂停);
+    f.window->Controls().速度->setValue(30);
+    QCOMPARE(f.Status(), QStringLiteral("朗读速度：5"));
+    QCOMPARE(f.window->Controls().暂停->Caption(), ResumeCaption);
+
+    const QString outside = QStringLiteral("别的程序里选中的一句话。");
+    OnOutsideTextRequested(f.window->Reading(), f.speech, outside);
+    QCOMPARE(f.window->Session().Current(), ReadingSession::State::Reading);
+    QCOMPARE(f.window->Session().CurrentReading().spoken, outside);
+    QVERIFY(!f.window->Session().CurrentReading().ofTheBox);
+    QCOMPARE(f.Status(), Reading);
+    QCOMPARE(f.window->Controls().暂停->Caption(), PauseCaption);
+    QVERIFY(f.window->Controls().暂停->isEnabled());
+    QVERIFY(!f.window->Controls().朗读->isEnabled());
+    QVERIFY(!f.marked());
+
+    // And once more with no pause in between: the state stays, the status says it reads.
+    f.window->Controls().速度->setValue(31);
+    OnOutsideTextRequested(f.window->Reading(), f.speech, QStringLiteral("又一句。"));
+    QCOMPARE(f.Status(), Reading);
+}
+
 void ReadingFollowTest::onlyAReadingOfTheWholeBoxIsFramed_data() {
     QTest::addColumn<QString>("how");
     QTest::addColumn<QString>("spoken");
