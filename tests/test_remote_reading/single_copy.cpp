@@ -34,5 +34,6 @@ void RemoteReadingTest::aSecondStartBringsTheFirstForward() {
     QGuiApplication::clipboard()->setText(Text, QClipboard::Clipboard);
     QCOMPARE(command(first, QStringLiteral("--read-clipboard")), 0);
     QTRY_COMPARE_WITH_TIMEOUT(state(), QStringLiteral("reading"), 10000);
-    QCOMPARE(SoundStreams(), 1);
+    // The sound stream opens once the engine has its first sound, a moment after the state.
+    QTRY_COMPARE_WITH_TIMEOUT(SoundStreams(), 1, 10000);
 }
