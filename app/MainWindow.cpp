@@ -23,6 +23,7 @@
 #include "settings/Skins.h"
 #include "text/ClearRestore.h"
 #include "text/TextFiles.h"
+#include "text/TextImport.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -253,8 +254,9 @@ void MainWindow::WireEvents() {
                .标签3 = controls_.标签3,
                .速度 = controls_.速度,
                .分组框2 = controls_.分组框2};
-    connect(controls_.按钮1, &QPushButton::clicked, this,
-            [this] { OnImportClicked(facilities_, this, controls_.导入文本, *controls_.文本); });
+    connect(controls_.按钮1, &QPushButton::clicked, this, [this] {
+        OnImportClicked(facilities_, this, controls_.导入文本, *controls_.文本, importedFile_);
+    });
     connect(controls_.按钮9, &QPushButton::clicked, this, [this] {
         OnExportTextClicked(facilities_, this, controls_.导出文本, *controls_.文本);
     });

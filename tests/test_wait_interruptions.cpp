@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the user can do while the window waits for long work (an export, the backup of a
-// clear, the reading of a restore) before its progress dialog shows: close the window,
-// or click another button. Real engine, real files.
+// clear, the reading of a restore, an import) before its progress dialog shows: close the
+// window, or click another button. Real engine, real files.
 #include "app/MainWindow.h"
 #include "engine/SpeechSynth.h"
+#include "support/TestFiles.h"
 #include "support/TestWindow.h"
 #include "support/TextBackupWait.h"
 #include "text/TextBackup.h"
@@ -78,7 +79,7 @@ private Q_SLOTS:
 void WaitInterruptionsTest::closeDuringAWaitFinishesCleanlyThenCloses_data() {
     QTest::addColumn<QString>("wait");
     QTest::addColumn<bool>("escape"); // Esc, or the close box / Alt+F4
-    for (const char *wait : {"export", "clear", "restore"}) {
+    for (const char *wait : {"export", "clear", "restore", "import"}) {
         QTest::addRow("%s, close box", wait) << QString::fromLatin1(wait) << false;
         QTest::addRow("%s, Esc", wait) << QString::fromLatin1(wait) << true;
     }
@@ -97,9 +98,14 @@ void WaitInterruptionsTest::closeDuringAWaitFinishesCleanlyThenCloses() {
     } else if (wait == "clear") {
         f.window->Controls().文本->setPlainText(LongText);
         button = f.window->Controls().按钮6;
-    } else {
+    } else if (wait == "restore") {
         QVERIFY(SaveTextBackupAndWait(LongText));
         button = f.window->Controls().按钮7;
+    } else {
+        const QString file = f.dir.file(QStringLiteral("长篇.txt"));
+        WriteBytes(file, LongText.toUtf8());
+        f.dialogs.fileAnswers << file;
+        button = f.window->Controls().按钮1;
     }
     const QStringList filesBefore = FilesUnder(f.dir.path());
 
@@ -123,8 +129,12 @@ void WaitInterruptionsTest::closeDuringAWaitFinishesCleanlyThenCloses() {
         // The backup being written is whole.
         QCOMPARE(LoadTextBackupAndWait(), LongText);
         QCOMPARE(FilesUnder(f.dir.path()), QStringList{"encounter/qvt.ini"});
-    } else {
+    } else if (wait == "restore") {
         QCOMPARE(LoadTextBackupAndWait(), LongText);
+        QCOMPARE(FilesUnder(f.dir.path()), filesBefore);
+    } else {
+        // The import stopped without a word, and wrote nothing.
+        QCOMPARE(f.dialogs.boxes.size(), 0);
         QCOMPARE(FilesUnder(f.dir.path()), filesBefore);
     }
 }
