@@ -7,6 +7,8 @@
 #include <QFile>
 
 #include <algorithm>
+#include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
 
@@ -30,6 +32,9 @@ void FileDecode::Start() {
 }
 
 void FileDecode::Run() {
+    // Reading and decoding a big file take a core for a second or two: the window's thread,
+    // painting meanwhile, goes first.
+    ::setpriority(PRIO_PROCESS, id_t(::gettid()), 10);
     const qint64 size = file_->size();
     QByteArray bytes;
     // Room for one more chunk than the file says it has, so the read that finds its end

@@ -12,9 +12,10 @@
 namespace {
 
 // A slice goes into the box in a few milliseconds, a turn's worth of them well within the
-// tenth of a second a window may take to paint again.
+// tenth of a second a window may take to paint again, even on a machine whose cores are
+// shared with others (the turn then takes several times as long).
 constexpr qsizetype SliceLength = qsizetype(1) << 15;
-constexpr int TurnMilliseconds = 15;
+constexpr int TurnMilliseconds = 8;
 
 } // namespace
 
