@@ -25,6 +25,7 @@
 #include "settings/Skins.h"
 #include "text/ClearRestore.h"
 #include "text/TextFiles.h"
+#include "text/TextImport.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -257,8 +258,9 @@ void MainWindow::WireEvents() {
                .速度 = controls_.速度,
                .分组框2 = controls_.分组框2,
                .panel = &panel_};
-    connect(controls_.按钮1, &QPushButton::clicked, this,
-            [this] { OnImportClicked(facilities_, this, controls_.导入文本, *controls_.文本); });
+    connect(controls_.按钮1, &QPushButton::clicked, this, [this] {
+        OnImportClicked(facilities_, this, controls_.导入文本, *controls_.文本, importedFile_);
+    });
     connect(controls_.按钮9, &QPushButton::clicked, this, [this] {
         OnExportTextClicked(facilities_, this, controls_.导出文本, *controls_.文本);
     });

@@ -7,6 +7,7 @@
 #include "layout/WindowFraming.h"
 #include "reading/ReadingControls.h"
 #include "reading/ReadingSession.h"
+#include "text/TextImport.h"
 
 #include <QWidget>
 
@@ -39,6 +40,8 @@ public:
 
     // The controls, made once in the constructor.
     const MainWindowControls &Controls() const { return controls_; }
+    // The file of the latest confirmed import, held open until the next one.
+    const QFile *ImportFileHandle() const { return importedFile_.Handle(); }
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -73,4 +76,5 @@ private:
     bool destroying_ = false;
     bool soundFailureTold_ = false;
     std::unique_ptr<UserReadingsWatch> userReadings_;
+    ImportedFile importedFile_;
 };

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Large texts in the main text box, each figure measured side by side with the bare
 // QPlainTextEdit work it cannot avoid:
-//  - importing a 50 MB file (UTF-8, GB18030) against setPlainText of the decoded text;
+//  - importing a 50 MB file (UTF-8, GB18030), from the click to the whole text in the box,
+//    against setPlainText of the decoded text;
 //  - typing one character into a 20 MB text in the real main window, status refresh
 //    connected, against a bare QPlainTextEdit holding the same text.
 // Prints each figure, its ratio, the goal and PASS or FAIL; exits 1 when one fails.
@@ -9,13 +10,16 @@
 #include "app/MainWindow.h"
 #include "platform/CodePage.h"
 #include "platform/FileDialogs.h"
+#include "platform/WindowWait.h"
 #include "support/RecordingSpeech.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempProgramDir.h"
-#include "text/TextFiles.h"
+#include "text/TextDecoding.h"
+#include "text/TextImport.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
@@ -59,6 +63,18 @@ double Time(const std::function<void()> &work) {
     return double(clock.nsecsElapsed()) / 1e6;
 }
 
+// An import from the click to its end: the file is read and decoded on a worker, its text
+// goes into the box across turns of the event loop, as in the program.
+void ImportAndWait(Facilities &facilities, FileDialogUnit &unit, QPlainTextEdit &box,
+                   ImportedFile &imported) {
+    OnImportClicked(facilities, nullptr, unit, box, imported);
+    if (auto *wait = box.findChild<WindowWait *>()) {
+        QEventLoop loop;
+        QObject::connect(wait, &QObject::destroyed, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+}
+
 std::unique_ptr<QPlainTextEdit> ShownBox() {
     auto box = std::make_unique<QPlainTextEdit>();
     box->resize(538, 304);
@@ -89,6 +105,7 @@ bool BenchImport(const char *name, const QByteArray &file, const QString &decode
     dialogs.fileAnswerer = [&path](const FileDialogUnit &) { return path; };
     Facilities facilities = dialogs.MakeFacilities(RecordedMixers());
     FileDialogUnit unit;
+    ImportedFile imported;
 
     std::vector<double> imports, bare, decodes;
     for (int round = 0; round < Rounds; ++round) {
@@ -100,7 +117,7 @@ bool BenchImport(const char *name, const QByteArray &file, const QString &decode
                 bare.push_back(Time([&] { box->setPlainText(decoded); }));
                 continue;
             }
-            imports.push_back(Time([&] { OnImportClicked(facilities, nullptr, unit, *box); }));
+            imports.push_back(Time([&] { ImportAndWait(facilities, unit, *box, imported); }));
             if (box->document()->characterCount() != decoded.size() + 1) {
                 std::printf("import of %s: the box does not hold the file's text\n", name);
                 return false;

@@ -64,8 +64,8 @@ void SaveAndLoadTextBackup(benchmark::State &state) {
     // The box keeps a line break as one character, and so does a restored backup.
     const QString restored = QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     for (auto _ : state) {
-        if (!SaveTextBackupInBackground(text).get() ||
-            LoadTextBackupInBackground().get() != restored) {
+        if (!SaveTextBackupInBackground(text).result() ||
+            LoadTextBackupInBackground().result() != restored) {
             state.SkipWithError("the backup did not round-trip");
             break;
         }

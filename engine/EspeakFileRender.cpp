@@ -4,7 +4,7 @@
 #include "engine/EspeakSynth.h"
 
 #include "engine/EspeakLibrary.h"
-#include "engine/RenderJob.h"
+#include "engine/FileRenderJob.h"
 #include "pinyin/MandarinData.h"
 #include "sentences/SentenceSplitter.h"
 
@@ -26,7 +26,7 @@ private:
 
 } // namespace
 
-void EspeakSynth::Render(const QString &text, const SoundFileRequest &request, RenderJob &job,
+void EspeakSynth::Render(const QString &text, const SoundFileRequest &request, FileRenderJob &job,
                          quint64 generation) {
     const std::function<bool()> cancelled = [this, &job, generation] {
         return job.CancelRequested() || LatestReading() != generation;
@@ -97,7 +97,7 @@ void EspeakSynth::Render(const QString &text, const SoundFileRequest &request, R
     job.Finish(Outcome::WriteFailed);
 }
 
-void EspeakSynth::RenderHere(const QString &text, SoundFileSink &file, RenderJob &job,
+void EspeakSynth::RenderHere(const QString &text, SoundFileSink &file, FileRenderJob &job,
                              const std::function<bool()> &cancelled) {
     const double total = double(std::max<qsizetype>(text.size(), 1));
     FileOutput output(file, cancelled);

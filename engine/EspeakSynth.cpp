@@ -5,8 +5,8 @@
 
 #include "engine/AlsaSink.h"
 #include "engine/EspeakLibrary.h"
+#include "engine/FileRenderJob.h"
 #include "engine/RateScale.h"
-#include "engine/RenderJob.h"
 #include "pinyin/MandarinData.h"
 #include "pinyin/MandarinFrontEnd.h"
 
@@ -26,7 +26,7 @@ struct EspeakSynth::Command {
     QString text;
     QString argument;
     SoundFileRequest file;
-    std::shared_ptr<RenderJob> job;
+    std::shared_ptr<FileRenderJob> job;
     std::shared_ptr<std::promise<QString>> reply;
 };
 
@@ -97,7 +97,7 @@ void EspeakSynth::Speak(int, const QString &text) {
 
 std::shared_ptr<FileRenderJob> EspeakSynth::StartSpeakToFile(int, const QString &text,
                                                              const SoundFileRequest &file) {
-    auto job = std::make_shared<RenderJob>();
+    auto job = std::make_shared<FileRenderJob>();
     Command command;
     command.kind = Command::Render;
     command.generation = EndWhatIsGoingOn();

@@ -22,8 +22,6 @@
 #include <optional>
 #include <thread>
 
-class RenderJob;
-
 // The speech engine: eSpeak NG on a worker thread of its own. eSpeak NG is not thread-safe,
 // so every call into it happens on that thread; the public functions post commands to it and
 // return at once (those with a result wait for the worker).
@@ -87,10 +85,10 @@ private:
     void Initialise();
     void Execute(Command &command);
     void Read(const QString &text, quint64 generation);
-    void Render(const QString &text, const SoundFileRequest &request, RenderJob &job,
+    void Render(const QString &text, const SoundFileRequest &request, FileRenderJob &job,
                 quint64 generation);
     // Renders the text into the open file in this process.
-    void RenderHere(const QString &text, SoundFileSink &file, RenderJob &job,
+    void RenderHere(const QString &text, SoundFileSink &file, FileRenderJob &job,
                     const std::function<bool()> &cancelled);
     void UseVoice(const QString &name);
     void ApplyRate();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "engine/FileRenderJob.h"
 #include "pinyin/UserReadings.h"
 #include "soundfiles/SoundFormat.h"
 #include "soundfiles/SoundTags.h"
@@ -14,32 +15,6 @@
 #include <functional>
 #include <memory>
 #include <mutex>
-
-// A file rendering started by SpeechSynth::StartSpeakToFile. The caller polls it
-// (from the GUI thread) while the engine's worker writes the file.
-class FileRenderJob {
-public:
-    virtual ~FileRenderJob() = default;
-    // Share of the text rendered so far, 0.0 to 1.0.
-    virtual double Progress() const = 0;
-    virtual bool IsFinished() const = 0;
-
-    enum class Outcome {
-        Pending,     // not finished yet
-        Written,     // a complete file is in place under the chosen name
-        Cancelled,   // cancelled, or ended by a later request to the engine
-        WriteFailed, // the file could not be created or written
-        NoVoiceData, // the engine has no voice to speak with
-        HelperEnded, // a render helper ended or hung with work in hand; nothing was written
-    };
-    virtual Outcome Result() const = 0;
-    // True once finished with a complete file in place under the chosen name.
-    bool Succeeded() const { return Result() == Outcome::Written; }
-    // Aborts the rendering; the partial file is removed. Returns at once.
-    virtual void Cancel() = 0;
-    // Blocks until the job has finished (completed, failed or cancelled).
-    virtual void WaitFinished() = 0;
-};
 
 // A sound file to render into: where, in which format, and what it says about itself.
 struct SoundFileRequest {

@@ -4,7 +4,7 @@
 #include "FuzzCheck.h"
 
 #include "platform/CodePage.h"
-#include "text/TextFiles.h"
+#include "text/TextDecoding.h"
 
 #include <QByteArrayView>
 #include <QString>

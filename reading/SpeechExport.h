@@ -10,9 +10,10 @@ struct ReadingControls;
 class SpeechSynth;
 
 // Renders the bare content of the text box into a sound file the user names, in the format
-// its suffix or the chosen filter says, tagged with the text's first line and the voice. The window
-// stays responsive: the handler waits in a modal progress dialog with a Cancel button
-// and returns once the file is complete or the export was cancelled.
+// its suffix or the chosen filter says, tagged with the text's first line and the voice. The
+// engine renders it on its own thread; the handler returns once it has started, the window
+// held in a wait with a progress dialog and a Cancel button, and what went wrong (if anything)
+// is told once the rendering has signalled its end.
 void OnExportClicked(const ReadingControls &controls, FileDialogUnit &声音, SpeechSynth &speech);
 
 // The formats the export dialog offers, in the order of its filters.

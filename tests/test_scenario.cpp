@@ -8,6 +8,7 @@
 #include "platform/IniFile.h"
 #include "platform/Mixer.h"
 #include "platform/SkinEngine.h"
+#include "platform/WindowWait.h"
 #include "settings/SettingsWindow.h"
 #include "settings/SkinCatalogue.h"
 #include "support/ChildProcess.h"
@@ -91,6 +92,9 @@ void ScenarioTest::Click(QWidget *window, const char *unit) {
     auto *button = window->findChild<QPushButton *>(QString::fromUtf8(unit));
     QVERIFY2(button && button->isVisible() && button->isEnabled(), unit);
     QTest::mouseClick(button, Qt::LeftButton);
+    // What the click started elsewhere (the export, the clear, the restore) has ended.
+    for (const QPointer<WindowWait> wait : window->findChildren<WindowWait *>())
+        QTRY_VERIFY_WITH_TIMEOUT(wait.isNull(), 60000);
 }
 
 void ScenarioTest::newUserSession() {

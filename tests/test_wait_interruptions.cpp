@@ -1,20 +1,26 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the user can do while the window waits for long work (an export, the backup of a
-// clear, the reading of a restore) before its progress dialog shows: close the window,
-// or click another button. Real engine, real files.
+// clear, the reading of a restore, an import) before its progress dialog shows: close the
+// window, or click another button. Real engine, real files.
 #include "app/MainWindow.h"
 #include "engine/SpeechSynth.h"
+#include "support/TestFiles.h"
 #include "support/TestWindow.h"
 #include "support/TextBackupWait.h"
 #include "text/TextBackup.h"
 
 #include <QDirIterator>
-#include <QEventLoop>
+#include <QElapsedTimer>
 #include <QPlainTextEdit>
+#include <QPointer>
+#include <QProgressBar>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+
+#include <optional>
+#include <thread>
 
 namespace {
 
@@ -43,23 +49,18 @@ struct Fixture : RealEngineWindow {
         QVERIFY(QTest::qWaitForWindowActive(window));
     }
 
-    // Clicks the button that starts the wait; `during` runs shortly after, inside it.
+    // Clicks the button that starts the wait; `during` runs shortly after, while it goes on.
     // True when the wait was still on at that moment.
     bool clickAndInterrupt(QPushButton *button, const std::function<void()> &during) {
-        bool waiting = false;
+        std::optional<bool> waiting;
         QTimer::singleShot(40, window, [&] {
             waiting = window->findChild<QProgressDialog *>() != nullptr;
             during();
         });
-        // Clicked from within an event loop, as in the running program, where deferred
+        // Clicked from within the event loop, as in the running program, where deferred
         // deletions behave as they do there.
-        QEventLoop loop;
-        QTimer::singleShot(0, button, [&] {
-            QTest::mouseClick(button, Qt::LeftButton);
-            loop.quit();
-        });
-        loop.exec();
-        return waiting;
+        QTimer::singleShot(0, button, [button] { QTest::mouseClick(button, Qt::LeftButton); });
+        return QTest::qWaitFor([&] { return waiting.has_value(); }, 10000) && *waiting;
     }
 };
 
@@ -71,12 +72,14 @@ private Q_SLOTS:
     void closeDuringAWaitFinishesCleanlyThenCloses_data();
     void closeDuringAWaitFinishesCleanlyThenCloses();
     void readingClickedDuringAnExportIsNotTaken();
+    void exportEndsWhenItsJobSignalsTheEnd_data();
+    void exportEndsWhenItsJobSignalsTheEnd();
 };
 
 void WaitInterruptionsTest::closeDuringAWaitFinishesCleanlyThenCloses_data() {
     QTest::addColumn<QString>("wait");
     QTest::addColumn<bool>("escape"); // Esc, or the close box / Alt+F4
-    for (const char *wait : {"export", "clear", "restore"}) {
+    for (const char *wait : {"export", "clear", "restore", "import"}) {
         QTest::addRow("%s, close box", wait) << QString::fromLatin1(wait) << false;
         QTest::addRow("%s, Esc", wait) << QString::fromLatin1(wait) << true;
     }
@@ -95,9 +98,14 @@ void WaitInterruptionsTest::closeDuringAWaitFinishesCleanlyThenCloses() {
     } else if (wait == "clear") {
         f.window->Controls().文本->setPlainText(LongText);
         button = f.window->Controls().按钮6;
-    } else {
+    } else if (wait == "restore") {
         QVERIFY(SaveTextBackupAndWait(LongText));
         button = f.window->Controls().按钮7;
+    } else {
+        const QString file = f.dir.file(QStringLiteral("长篇.txt"));
+        WriteBytes(file, LongText.toUtf8());
+        f.dialogs.fileAnswers << file;
+        button = f.window->Controls().按钮1;
     }
     const QStringList filesBefore = FilesUnder(f.dir.path());
 
@@ -121,8 +129,12 @@ void WaitInterruptionsTest::closeDuringAWaitFinishesCleanlyThenCloses() {
         // The backup being written is whole.
         QCOMPARE(LoadTextBackupAndWait(), LongText);
         QCOMPARE(FilesUnder(f.dir.path()), QStringList{"encounter/qvt.ini"});
-    } else {
+    } else if (wait == "restore") {
         QCOMPARE(LoadTextBackupAndWait(), LongText);
+        QCOMPARE(FilesUnder(f.dir.path()), filesBefore);
+    } else {
+        // The import stopped without a word, and wrote nothing.
+        QCOMPARE(f.dialogs.boxes.size(), 0);
         QCOMPARE(FilesUnder(f.dir.path()), filesBefore);
     }
 }
@@ -136,11 +148,74 @@ void WaitInterruptionsTest::readingClickedDuringAnExportIsNotTaken() {
         QTest::mouseClick(f.window->Controls().朗读, Qt::LeftButton);
     });
     QVERIFY2(interrupted, "the click came after the wait");
+    f.WaitForTheWork(300000);
     // The export went on to the end and the reading never started.
     QCOMPARE(f.dialogs.boxes.size(), 1); // the confirmation, and no failure
     QVERIFY(QFileInfo(wav).size() > 1000000);
     QVERIFY(f.window->Controls().朗读->isEnabled());
     QVERIFY(!f.window->Controls().停止->isEnabled());
+}
+
+void WaitInterruptionsTest::exportEndsWhenItsJobSignalsTheEnd_data() {
+    QTest::addColumn<FileRenderJob::Outcome>("outcome");
+    QTest::addColumn<bool>("closed"); // the window is asked to close during the export
+    QTest::newRow("written") << FileRenderJob::Outcome::Written << false;
+    QTest::newRow("write failed") << FileRenderJob::Outcome::WriteFailed << false;
+    QTest::newRow("closed, then cancelled") << FileRenderJob::Outcome::Cancelled << true;
+}
+
+// The engine's side played by the test, from threads of its own as the engine does: nothing
+// but the job's signals moves the wait on.
+void WaitInterruptionsTest::exportEndsWhenItsJobSignalsTheEnd() {
+    QFETCH(FileRenderJob::Outcome, outcome);
+    QFETCH(bool, closed);
+    TestWindow f({.show = true, .deleteOnClose = true});
+    f.speech.holdRenders = true;
+    f.window->Controls().文本->setPlainText(Sentence);
+    const QString wav = f.dir.file(QStringLiteral("朗读.wav"));
+    f.dialogs.fileAnswers << wav;
+    QElapsedTimer sinceClick;
+    sinceClick.start();
+    QTest::mouseClick(f.window->Controls().导出, Qt::LeftButton);
+
+    // The handler has returned, the rendering under way and the window waiting for it.
+    const std::shared_ptr<FileRenderJob> job = f.speech.heldRender;
+    QVERIFY(job);
+    const QPointer<QProgressDialog> dialog = f.window->findChild<QProgressDialog *>();
+    QVERIFY(dialog);
+    QTest::qWait(100);
+    if (sinceClick.elapsed() < 280)
+        QVERIFY(!dialog->isVisible());
+    QTRY_VERIFY(dialog->isVisible());
+    QCOMPARE(dialog->windowTitle(), QStringLiteral("导出声音文件"));
+    QCOMPARE(dialog->labelText(), QStringLiteral("正在生成声音文件……"));
+    QCOMPARE(dialog->findChild<QPushButton *>()->text(), QStringLiteral("取消"));
+    std::thread([job] { job->SetProgress(0.42); }).join();
+    QTRY_COMPARE(dialog->findChild<QProgressBar *>()->value(), 42);
+
+    if (closed) {
+        f.window->close();
+        QVERIFY(job->CancelRequested());
+        // The window stays until the rendering says it has stopped.
+        QTest::qWait(300);
+        QVERIFY(f.window);
+        QVERIFY(dialog && dialog->isVisible());
+    }
+    std::thread([job, outcome] { job->Finish(outcome); }).join();
+    if (closed) {
+        QTRY_VERIFY_WITH_TIMEOUT(f.window.isNull(), 8000);
+        QCOMPARE(f.dialogs.boxes.size(), 1); // the confirmation only
+        return;
+    }
+    f.WaitForTheWork();
+    QVERIFY(dialog.isNull());
+    const bool failed = outcome == FileRenderJob::Outcome::WriteFailed;
+    QCOMPARE(f.dialogs.boxes.size(), failed ? 2 : 1);
+    if (failed)
+        QVERIFY(f.dialogs.boxes[1].text.contains(wav));
+    // The window takes input again.
+    QTest::mouseClick(f.window->Controls().朗读, Qt::LeftButton);
+    QVERIFY(f.speech.calls.contains(QStringLiteral("Speak")));
 }
 
 QTEST_MAIN(WaitInterruptionsTest)

@@ -3,53 +3,61 @@
 
 #include "platform/MessageBoxes.h"
 #include "platform/ProgramDirectory.h"
-#include "platform/ProgressWait.h"
+#include "platform/WindowWait.h"
 #include "text/TextBackup.h"
 #include "text/TextContent.h"
 
+#include <QFutureWatcher>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QTextDocument>
 
 namespace {
-template <typename Result> bool IsReady(const std::shared_future<Result> &result) {
-    return result.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+
+// Ends `wait` and runs `then` with the result once `future` has its result.
+template <typename Result, typename Then>
+void WhenReady(WindowWait *wait, const QFuture<Result> &future, Then then) {
+    auto *watcher = new QFutureWatcher<Result>(wait);
+    QObject::connect(watcher, &QFutureWatcherBase::finished, wait, [wait, watcher, then] {
+        if (wait->End())
+            then(watcher->result());
+    });
+    watcher->setFuture(future);
 }
+
 } // namespace
 
 void OnClearClicked(MessageBoxPresenter &boxes, QWidget *window, QPlainTextEdit &box) {
     // The text stays in the box until its backup is safely written; a long text takes a
     // while, and the window keeps answering meanwhile (but no one types into the text
     // that is about to go).
-    std::shared_future<bool> stored = SaveTextBackupInBackground(ContentOf(box));
+    const QFuture<bool> stored = SaveTextBackupInBackground(ContentOf(box));
     const int revision = box.document()->revision();
     box.setReadOnly(true);
-    WaitWithProgress(window, {QStringLiteral("清空内容"),
-                              QStringLiteral("正在备份内容……"),
-                              [&] { return IsReady(stored); },
-                              {},
-                              {}});
-    box.setReadOnly(false);
-    if (!stored.get()) {
-        boxes.Tell(window,
-                   QStringLiteral("无法保存备份文件，内容未清空：\n%1")
-                       .arg(ProgramDirectory::TextBackupFile()),
-                   QString(), MessageBoxes::Icon::Warning);
-        return;
-    }
-    // A text put in meanwhile (an import) is not the one backed up: it stays.
-    if (box.document()->revision() != revision)
-        return;
-    box.setPlainText(QString());
-    box.setFocus();
+    auto *wait = new WindowWait(
+        window, {QStringLiteral("清空内容"), QStringLiteral("正在备份内容……"), false, false});
+    WhenReady(wait, stored, [&boxes, window, box = QPointer(&box), revision](bool written) {
+        box->setReadOnly(false);
+        if (!written) {
+            boxes.Tell(window,
+                       QStringLiteral("无法保存备份文件，内容未清空：\n%1")
+                           .arg(ProgramDirectory::TextBackupFile()),
+                       QString(), MessageBoxes::Icon::Warning);
+            return;
+        }
+        // A text put in meanwhile (an import) is not the one backed up: it stays.
+        if (box->document()->revision() != revision)
+            return;
+        box->setPlainText(QString());
+        box->setFocus();
+    });
 }
 
 void OnRestoreClicked(QWidget *window, QPlainTextEdit &box) {
     // The backup of a novel takes seconds to read; the window keeps answering meanwhile.
-    std::shared_future<QString> text = LoadTextBackupInBackground();
-    WaitWithProgress(window, {QStringLiteral("还原内容"),
-                              QStringLiteral("正在读取备份……"),
-                              [&] { return IsReady(text); },
-                              {},
-                              {}});
-    box.setPlainText(text.get());
+    const QFuture<QString> text = LoadTextBackupInBackground();
+    auto *wait = new WindowWait(
+        window, {QStringLiteral("还原内容"), QStringLiteral("正在读取备份……"), false, false});
+    WhenReady(wait, text,
+              [box = QPointer(&box)](const QString &backup) { box->setPlainText(backup); });
 }

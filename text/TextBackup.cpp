@@ -5,13 +5,13 @@
 #include "platform/IniFile.h"
 #include "platform/ProgramDirectory.h"
 
+#include <QPromise>
 #include <QThreadPool>
-
-#include <future>
 
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <memory>
 
 namespace {
 
@@ -167,22 +167,26 @@ QThreadPool &BackupWriter() {
 
 } // namespace
 
-std::shared_future<bool> SaveTextBackupInBackground(const QString &content) {
-    auto stored = std::make_shared<std::promise<bool>>();
-    std::shared_future<bool> outcome = stored->get_future().share();
+QFuture<bool> SaveTextBackupInBackground(const QString &content) {
+    auto stored = std::make_shared<QPromise<bool>>();
+    QFuture<bool> outcome = stored->future();
+    stored->start();
     // The file is named now: the program directory is the one in effect at the request.
     BackupWriter().start([path = ProgramDirectory::TextBackupFile(), content, stored] {
-        stored->set_value(WriteTextBackup(path, content));
+        stored->addResult(WriteTextBackup(path, content));
+        stored->finish();
     });
     return outcome;
 }
 
-std::shared_future<QString> LoadTextBackupInBackground() {
-    auto loaded = std::make_shared<std::promise<QString>>();
-    std::shared_future<QString> text = loaded->get_future().share();
+QFuture<QString> LoadTextBackupInBackground() {
+    auto loaded = std::make_shared<QPromise<QString>>();
+    QFuture<QString> text = loaded->future();
+    loaded->start();
     // On the writer's thread, after every store asked for before.
     BackupWriter().start([path = ProgramDirectory::TextBackupFile(), loaded] {
-        loaded->set_value(ReadTextBackup(path));
+        loaded->addResult(ReadTextBackup(path));
+        loaded->finish();
     });
     return text;
 }

@@ -5,7 +5,7 @@
 #include <QByteArrayView>
 #include <QString>
 
-#include <future>
+#include <QFuture>
 
 // The backup of the main text box kept in encounter/qvt.ini, section LOVE, key qvt:
 // the text's bytes in the program's code page, written as decimal numerals joined by ",".
@@ -22,14 +22,14 @@ QByteArray DecodeTextBackup(QByteArrayView value);
 
 // Stores the text as the backup, its line breaks as CR LF (13,10), on a writer thread of its
 // own: the backup of a novel takes a second or more, and the window must not freeze meanwhile.
-// Stores keep their order. The future tells whether the store was written: false when the
-// backup file could not be (for example a missing encounter/ folder); the earlier backup then
-// stays.
-std::shared_future<bool> SaveTextBackupInBackground(const QString &content);
+// Stores keep their order. The future (a QFutureWatcher signals its end) tells whether the
+// store was written: false when the backup file could not be (for example a missing
+// encounter/ folder); the earlier backup then stays.
+QFuture<bool> SaveTextBackupInBackground(const QString &content);
 
 // Reads the backup on the same thread, after the stores asked for before, with plain line
 // breaks, as the text box holds them; the empty text when there is none.
-std::shared_future<QString> LoadTextBackupInBackground();
+QFuture<QString> LoadTextBackupInBackground();
 
 // Waits until every store asked for has landed (at shutdown, and before a load).
 void WaitForTextBackups();

@@ -3,23 +3,6 @@
 
 #include <QFile>
 
-namespace {
-
-class FinishedJob : public FileRenderJob {
-public:
-    explicit FinishedJob(Outcome outcome) : outcome_(outcome) {}
-    double Progress() const override { return 1.0; }
-    bool IsFinished() const override { return true; }
-    Outcome Result() const override { return outcome_; }
-    void Cancel() override {}
-    void WaitFinished() override {}
-
-private:
-    Outcome outcome_;
-};
-
-} // namespace
-
 RecordingSpeech::RecordingSpeech(QStringList voiceNames) : voices(std::move(voiceNames)) {}
 
 bool RecordingSpeech::Prepare() {
@@ -50,12 +33,19 @@ std::shared_ptr<FileRenderJob> RecordingSpeech::StartSpeakToFile(int, const QStr
     lastRenderedPath = file.path;
     lastRenderedFile = file;
     const QString &path = file.path;
+    auto job = std::make_shared<FileRenderJob>();
+    if (holdRenders) {
+        heldRender = job;
+        return job;
+    }
     if (nextRenderOutcome == FileRenderJob::Outcome::Written) {
         QFile file(path);
         if (file.open(QIODevice::WriteOnly))
             file.write("RIFF");
     }
-    return std::make_shared<FinishedJob>(nextRenderOutcome);
+    // Before the caller can connect to it: a job may end that soon.
+    job->Finish(nextRenderOutcome);
+    return job;
 }
 
 void RecordingSpeech::Stop() {

@@ -52,4 +52,8 @@ public:
     std::shared_ptr<const UserReadings> userReadings;
     // How the next render job ends; the job writes a small file on success.
     FileRenderJob::Outcome nextRenderOutcome = FileRenderJob::Outcome::Written;
+    // While set, a render job is left under way in `heldRender` for the test to end, as the
+    // engine does from a thread of its own; otherwise it has ended before it is handed out.
+    bool holdRenders = false;
+    std::shared_ptr<FileRenderJob> heldRender;
 };

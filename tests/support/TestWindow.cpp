@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/TestWindow.h"
 
+#include "platform/WindowWait.h"
 #include "text/TextBackup.h"
 
 #include <QLabel>
@@ -51,6 +52,14 @@ void MainWindowFixture::Click(QPushButton *button) const {
     QVERIFY(button);
     QVERIFY2(button->isVisible() && button->isEnabled(), qPrintable(button->objectName()));
     QTest::mouseClick(button, Qt::LeftButton);
+    WaitForTheWork();
+}
+
+void MainWindowFixture::WaitForTheWork(int timeoutMs) const {
+    if (!window)
+        return;
+    for (const QPointer<WindowWait> wait : window->findChildren<WindowWait *>())
+        QTRY_VERIFY_WITH_TIMEOUT(wait.isNull(), timeoutMs);
 }
 
 void MainWindowFixture::ClickOnPanel(QPushButton *button) const {
@@ -76,6 +85,7 @@ void MainWindowFixture::ResizeOuter(int width, int height) {
 void MainWindowFixture::ExportSound(const QString &path) {
     dialogs.fileAnswers << path;
     QTest::mouseClick(window->Controls().导出, Qt::LeftButton);
+    WaitForTheWork();
 }
 
 QString MainWindowFixture::Content() const {

@@ -42,13 +42,18 @@ public:
     // The window's control or button of that unit name ("按钮2"), null when there is none.
     QWidget *Control(const char *unit) const;
     QPushButton *Button(const char *unit) const;
-    // Clicks a button as a user can: shown and enabled.
+    // Clicks a button as a user can: shown and enabled. Work the click started elsewhere (an
+    // import, an export, a clear, a restore) has ended when it returns: see WaitForTheWork.
     void Click(QPushButton *button) const;
     // The same for a button of the extra-functions panel, which is opened first when closed.
     void ClickOnPanel(QPushButton *button) const;
+    // Runs the event loop until the window waits for no work any more: each wait has ended
+    // on its work's end signal and run what follows (message boxes, the box's new text).
+    void WaitForTheWork(int timeoutMs = 60000) const;
     // Opens or closes the extra-functions panel by its button.
     void ToggleExtraPanel() const;
-    // Answers the save dialog of the sound export with `path` and clicks 导出.
+    // Answers the save dialog of the sound export with `path` and clicks 导出; returns once
+    // the export has ended.
     void ExportSound(const QString &path);
     // The window's outer size, frame included.
     QSize Outer() const;

@@ -8,9 +8,9 @@
 // The backup stored or read the way the program asks for it, on the writer's thread, then
 // waited for: what a test checks next sees the store landed.
 inline bool SaveTextBackupAndWait(const QString &content) {
-    return SaveTextBackupInBackground(content).get();
+    return SaveTextBackupInBackground(content).result();
 }
 
 inline QString LoadTextBackupAndWait() {
-    return LoadTextBackupInBackground().get();
+    return LoadTextBackupInBackground().result();
 }

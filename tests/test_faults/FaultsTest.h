@@ -28,7 +28,7 @@
 #include "support/TestWindow.h"
 #include "support/TextBackupWait.h"
 #include "text/TextBackup.h"
-#include "text/TextFiles.h"
+#include "text/TextDecoding.h"
 
 #include <QComboBox>
 #include <QDir>

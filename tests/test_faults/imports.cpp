@@ -23,6 +23,7 @@ void FaultsTest::importOfABinaryFile() {
     work.Open();
     work.dialogs.fileAnswers << path;
     QTest::mouseClick(work.window->Controls().按钮1, Qt::LeftButton);
+    work.WaitForTheWork();
     // Read as any text file is read: up to a zero byte, in the code page where not UTF-8.
     QVERIFY(work.dialogs.boxes.isEmpty());
     // Line ends as any text box keeps them (a lone CR becomes a line break).
@@ -66,6 +67,7 @@ void FaultsTest::importOfAFileThatVanishesAfterTheDialog() {
         return path;
     };
     QTest::mouseClick(work.window->Controls().按钮1, Qt::LeftButton);
+    work.WaitForTheWork();
 
     QCOMPARE(work.Content(), text);
     QCOMPARE(work.dialogs.boxes.size(), 1);
@@ -74,7 +76,7 @@ void FaultsTest::importOfAFileThatVanishesAfterTheDialog() {
     QVERIFY2(box.text.contains(path), qPrintable(box.text));
     QCOMPARE(box.icon, MessageBoxes::Icon::Warning);
     QVERIFY(!box.yesNo);
-    QCOMPARE(ImportFileHandle(), nullptr);
+    QCOMPARE(work.window->ImportFileHandle(), nullptr);
 }
 
 void FaultsTest::importOfA200MegabyteFile() {
@@ -105,6 +107,7 @@ void FaultsTest::importOfA200MegabyteFile() {
     QElapsedTimer timer;
     timer.start();
     QTest::mouseClick(work.window->Controls().按钮1, Qt::LeftButton);
+    work.WaitForTheWork(300'000);
     const qint64 importMs = timer.elapsed();
     const qint64 peakAfter = PeakResidentKilobytes();
     QVERIFY2(importMs < 300'000, qPrintable(QString::number(importMs)));

@@ -36,7 +36,11 @@ const QStringList TwoVoices = {QStringLiteral("普通话（男声）"), QStringL
 // The window over a recording engine with a Mandarin and a Cantonese voice.
 struct Fixture : TestWindow {
     explicit Fixture(const QStringList &voices = TwoVoices) : TestWindow({}, voices) {}
-    void click(QPushButton *button) { QTest::mouseClick(button, Qt::LeftButton); }
+    // Clicks the button and lets what it started (an export) run to its end.
+    void click(QPushButton *button) {
+        QTest::mouseClick(button, Qt::LeftButton);
+        WaitForTheWork();
+    }
 };
 
 inline QString StoredSpeed() {

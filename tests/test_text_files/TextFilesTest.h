@@ -5,13 +5,17 @@
 #include "app/MainWindow.h"
 #include "platform/CodePage.h"
 #include "platform/IniFile.h"
+#include "platform/WindowWait.h"
 #include "support/TestFiles.h"
 #include "support/TestWindow.h"
 #include "support/TextBackupWait.h"
 #include "text/TextBackup.h"
+#include "text/TextDecoding.h"
 #include "text/TextFiles.h"
+#include "text/TextImport.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QInputMethodEvent>
@@ -20,6 +24,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <memory>
 
 namespace text_files_shared {
@@ -109,6 +114,8 @@ private Q_SLOTS:
     void failedImportKeepsTheTextAndNamesTheFile();
     void cancelledImportChangesNothing();
     void importKeepsOnlyTheLatestFileOpen();
+    void largeImportKeepsTheWindowAnsweringAndEndsWhole_data();
+    void largeImportKeepsTheWindowAnsweringAndEndsWhole();
     void exportWritesHeaderTextAndFooter_data();
     void exportWritesHeaderTextAndFooter();
     void exportOfAnImportedExportFramesItAgain();

@@ -79,9 +79,9 @@ void TextFilesTest::importReplacesTheTextWithTheDecodedFile() {
     work.Import(path);
     QCOMPARE(work.Content(), expected);
     QVERIFY(work.dialogs.boxes.isEmpty());
-    QVERIFY(ImportFileHandle());
-    QCOMPARE(ImportFileHandle()->fileName(), path);
-    QVERIFY(ImportFileHandle()->isOpen());
+    QVERIFY(work.window->ImportFileHandle());
+    QCOMPARE(work.window->ImportFileHandle()->fileName(), path);
+    QVERIFY(work.window->ImportFileHandle()->isOpen());
 }
 
 // The import reads GBK's two-byte codes through a table of its own: every code must come
@@ -183,14 +183,14 @@ void TextFilesTest::cancelledImportChangesNothing() {
     const QString path = work.dir.file(QStringLiteral("a.txt"));
     WriteBytes(path, "first");
     work.Import(path);
-    const QFile *before = ImportFileHandle();
+    const QFile *before = work.window->ImportFileHandle();
     work.Text()->setPlainText(QStringLiteral("edited"));
 
     work.Click("按钮1"); // no answer scripted: the dialog is cancelled
     QCOMPARE(work.dialogs.dialogs.size(), 2);
     QCOMPARE(work.Content(), QStringLiteral("edited"));
-    QCOMPARE(ImportFileHandle(), before);
-    QVERIFY(ImportFileHandle()->isOpen());
+    QCOMPARE(work.window->ImportFileHandle(), before);
+    QVERIFY(work.window->ImportFileHandle()->isOpen());
     QCOMPARE(OpenDescriptorsOf(path), 1);
 }
 
@@ -212,5 +212,5 @@ void TextFilesTest::importKeepsOnlyTheLatestFileOpen() {
     // A failed open leaves nothing open.
     work.Import(work.dir.file(QStringLiteral("missing.txt")));
     QCOMPARE(OpenDescriptorsOf(second), 0);
-    QCOMPARE(ImportFileHandle(), nullptr);
+    QCOMPARE(work.window->ImportFileHandle(), nullptr);
 }
