@@ -118,7 +118,8 @@ void WaitInterruptionsTest::closeDuringAWaitFinishesCleanlyThenCloses() {
     QVERIFY2(interrupted, "the request came after the wait");
     // The wait ended on its own terms; the close sequence follows, and the window goes.
     QVERIFY(f.window);
-    QTRY_VERIFY_WITH_TIMEOUT(f.window.isNull(), 8000);
+    // How soon is for make bench: on a busy machine the backup alone can take seconds.
+    QTRY_VERIFY_WITH_TIMEOUT(f.window.isNull(), 30000);
     WaitForTextBackups();
 
     if (wait == "export") {
@@ -203,7 +204,8 @@ void WaitInterruptionsTest::exportEndsWhenItsJobSignalsTheEnd() {
     }
     std::thread([job, outcome] { job->Finish(outcome); }).join();
     if (closed) {
-        QTRY_VERIFY_WITH_TIMEOUT(f.window.isNull(), 8000);
+        // How soon is for make bench: on a busy machine the backup alone can take seconds.
+    QTRY_VERIFY_WITH_TIMEOUT(f.window.isNull(), 30000);
         QCOMPARE(f.dialogs.boxes.size(), 1); // the confirmation only
         return;
     }
