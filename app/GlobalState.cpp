@@ -10,9 +10,9 @@ GlobalState &Globals() {
     return state;
 }
 
-void InitGlobalState() {
+void InitGlobalState(const QString &programFolder) {
     if (!Globals().SpeechObject)
-        Globals().SpeechObject = SpeechSynth::Create();
+        Globals().SpeechObject = SpeechSynth::Create(programFolder);
 }
 
 void ReleaseGlobalState() {

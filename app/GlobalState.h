@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QString>
+
 #include <memory>
 
 class SpeechSynth;
@@ -12,7 +14,8 @@ struct GlobalState {
 
 GlobalState &Globals();
 
-// Creates the run's values before any window exists; values already made stay.
-void InitGlobalState();
+// Creates the run's values before any window exists, the engine with the companions beside
+// the program in `programFolder`; values already made stay.
+void InitGlobalState(const QString &programFolder);
 // Releases them once the main window is gone.
 void ReleaseGlobalState();

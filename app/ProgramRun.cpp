@@ -21,14 +21,14 @@ namespace {
 Q_LOGGING_CATEGORY(startupLog, "tovik.startup", QtWarningMsg)
 }
 
-int RunProgram(QApplication &application, const std::function<void(MainWindow &)> &beforeShow,
-               const QString &firstRequest) {
+int RunProgram(QApplication &application, const Paths &paths,
+               const std::function<void(MainWindow &)> &beforeShow, const QString &firstRequest) {
     // Only a stored volume needs the mixer at start-up; otherwise opening it would only take
     // a core from the window's first appearance.
-    if (IsVolumeStored())
+    if (IsVolumeStored(paths))
         Mixers::OpenAheadOfTime();
-    InitGlobalState();
-    Facilities facilities = MachineFacilities();
+    InitGlobalState(paths.ProgramFolder());
+    Facilities facilities = MachineFacilities(paths);
     {
         auto *window = new MainWindow(*Globals().SpeechObject, facilities);
         window->setAttribute(Qt::WA_DeleteOnClose);
@@ -45,8 +45,8 @@ int RunProgram(QApplication &application, const std::function<void(MainWindow &)
         // A program folder copied by hand may lack the render helper or the reading table, and
         // the table may be damaged: the user hears of it once, when the window is up.
         QTimer::singleShot(0, window, [window, &facilities] {
-            CheckReadingTableInBackground(*facilities.messageBoxes, window);
-            TellMissingCompanions(*facilities.messageBoxes, window);
+            CheckReadingTableInBackground(facilities.paths, *facilities.messageBoxes, window);
+            TellMissingCompanions(facilities.paths, *facilities.messageBoxes, window);
         });
         if (!firstRequest.isEmpty())
             service.Call(firstRequest);

@@ -6,6 +6,7 @@
 #include "app/Translations.h"
 #include "engine/EspeakWarmUp.h"
 #include "platform/FontWarmUp.h"
+#include "platform/Paths.h"
 
 #include <QApplication>
 
@@ -28,9 +29,13 @@ int main(int argc, char *argv[]) {
         return 0;
     // A plain start makes its speech engine now: eSpeak loads its data on the engine's thread
     // while the fonts and the translations are being prepared, instead of keeping the window
-    // waiting for its voice list.
-    if (request == RemoteRequest::None)
-        InitGlobalState();
+    // waiting for its voice list. The folders are looked up only by a copy that runs: one that
+    // hands a command over leaves them alone.
+    std::optional<Paths> paths;
+    if (request == RemoteRequest::None) {
+        paths = Paths::LookUp();
+        InitGlobalState(paths->ProgramFolder());
+    }
     fonts.join();
     switch (request) {
     case RemoteRequest::None:
@@ -51,5 +56,7 @@ int main(int argc, char *argv[]) {
         break;
     }
     InstallChineseTranslations(application);
-    return RunProgram(application, {}, MethodOf(request));
+    if (!paths)
+        paths = Paths::LookUp();
+    return RunProgram(application, *paths, {}, MethodOf(request));
 }

@@ -15,6 +15,7 @@
 #include "pinyin/MandarinData.h"
 #include "pinyin/MandarinFrontEnd.h"
 #include "sentences/SentenceSplitter.h"
+#include "support/BesideTest.h"
 #include "support/ReadingAccuracy.h"
 
 #include <QCoreApplication>
@@ -125,10 +126,10 @@ int main(int argc, char **argv) {
     for (int round = 0; round < 11; ++round) {
         QElapsedTimer timer;
         timer.start();
-        const auto table = MandarinData::OpenTable();
+        const auto table = MandarinData::OpenTable(ReadingTableBesideTest());
         openMs.push_back(timer.nsecsElapsed() / 1e6);
         if (!table->IsOpen()) {
-            std::printf("no reading table at %s\n", qPrintable(MandarinData::TablePath()));
+            std::printf("no reading table at %s\n", qPrintable(ReadingTableBesideTest()));
             return 1;
         }
     }
@@ -137,13 +138,13 @@ int main(int argc, char **argv) {
                  open <= 100);
     allMet = allMet && open <= 100;
 
-    EspeakSynth engine;
+    EspeakSynth engine(RenderHelpersBesideTest(), ReadingTableBesideTest());
     if (!engine.Prepare()) {
         std::printf("eSpeak NG is not usable here; nothing more measured\n");
         return 1;
     }
     engine.SelectVoice(QStringLiteral("普通话（男声）"));
-    const MandarinFrontEnd frontEnd(MandarinData::OpenTable(), nullptr);
+    const MandarinFrontEnd frontEnd(MandarinData::OpenTable(ReadingTableBesideTest()), nullptr);
     const QString data = QStringLiteral(TOVIK_SOURCE_DIR "/tests/data/");
     // The sets of characters' readings, then those of whole sentences heard.
     const struct {

@@ -5,6 +5,8 @@
 // Needs a sound device: run it under scripts/test-env.
 #include "BenchReport.h"
 #include "engine/EspeakSynth.h"
+#include "pinyin/MandarinData.h"
+#include "platform/Paths.h"
 
 #include <QCoreApplication>
 
@@ -71,7 +73,8 @@ void Print(const std::vector<Row> &rows) {
 
 int main(int argc, char **argv) {
     QCoreApplication application(argc, argv);
-    EspeakSynth engine;
+    const QString folder = ExecutableFolder();
+    EspeakSynth engine(RenderHelpers::BesideProgram(folder), MandarinData::TablePath(folder));
     if (!engine.Prepare()) {
         std::printf("eSpeak NG is not usable here; nothing measured\n");
         return 1;

@@ -9,6 +9,7 @@
 #include "app/Translations.h"
 #include "engine/EspeakWarmUp.h"
 #include "platform/FontWarmUp.h"
+#include "platform/Paths.h"
 
 #include <QApplication>
 #include <QWindow>
@@ -20,11 +21,12 @@ int main(int argc, char *argv[]) {
     std::jthread speechData(WarmUpEspeak);
     QApplication application(argc, argv);
     SetProgramIdentity();
-    InitGlobalState();
+    const Paths paths = Paths::LookUp();
+    InitGlobalState(paths.ProgramFolder());
     fonts.join();
     InstallChineseTranslations(application);
     ExposeReporter reporter;
-    return RunProgram(application, [&reporter](MainWindow &window) {
+    return RunProgram(application, paths, [&reporter](MainWindow &window) {
         window.winId();
         window.windowHandle()->installEventFilter(&reporter);
     });

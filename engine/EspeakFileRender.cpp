@@ -35,7 +35,8 @@ void EspeakSynth::Render(const QString &text, const SoundFileRequest &request, R
     // would have started.
     std::optional<ParallelRender> helpers;
     // The table is checked here once; the helpers take this process's word for it.
-    const QByteArray tableSeal = mandarinVoice_ ? MandarinData::TableSeal() : QByteArray();
+    const QByteArray tableSeal =
+        mandarinVoice_ ? MandarinData::TableSeal(readingTablePath_) : QByteArray();
     {
         std::lock_guard lock(userReadingsMutex_);
         helpers.emplace(renderHelpers_,

@@ -15,8 +15,9 @@
 
 #include <algorithm>
 
-std::unique_ptr<SpeechSynth> SpeechSynth::Create() {
-    return std::make_unique<EspeakSynth>();
+std::unique_ptr<SpeechSynth> SpeechSynth::Create(const QString &programFolder) {
+    return std::make_unique<EspeakSynth>(RenderHelpers::BesideProgram(programFolder),
+                                         MandarinData::TablePath(programFolder));
 }
 
 struct EspeakSynth::Command {
@@ -30,10 +31,10 @@ struct EspeakSynth::Command {
     std::shared_ptr<std::promise<QString>> reply;
 };
 
-EspeakSynth::EspeakSynth(RenderHelpers helpers, qint64 wavDataLimit,
+EspeakSynth::EspeakSynth(RenderHelpers helpers, QString readingTable, qint64 wavDataLimit,
                          std::unique_ptr<SoundOutputSource> outputs)
-    : renderHelpers_(std::move(helpers)), wavDataLimit_(wavDataLimit),
-      outputs_(outputs ? std::move(outputs) : AlsaSink::Source()) {
+    : renderHelpers_(std::move(helpers)), readingTablePath_(std::move(readingTable)),
+      wavDataLimit_(wavDataLimit), outputs_(outputs ? std::move(outputs) : AlsaSink::Source()) {
     // Started here, not in the initialiser list, so that it finds every member constructed.
     // eSpeak loads its data on the worker meanwhile, which keeps the program's start quick.
     worker_ = std::thread([this] { Run(); });
@@ -320,6 +321,6 @@ void EspeakSynth::ApplyRate() {
     // is used, and the window's start has no need to wait for that (the program checks it once
     // its window is up, so this rarely waits).
     if (!readingTable_)
-        readingTable_ = MandarinData::OpenTable();
+        readingTable_ = MandarinData::OpenTable(readingTablePath_);
     return MandarinFrontEnd(readingTable_, std::move(user)).ForEngine(piece);
 }

@@ -34,13 +34,13 @@ class RenderJob;
 class EspeakSynth final : public SpeechSynth {
 public:
     // Long file renderings are shared out among `helpers`; without any they stay in this
-    // process. Sound data above `wavDataLimit` bytes makes a rendered file RF64 instead of a
-    // plain WAV: the WAV format's own limit unless given (a lower one makes the switch
-    // affordable to try). Readings are heard through the outputs `outputs` makes: the sound
-    // device (AlsaSink) unless given.
-    explicit EspeakSynth(RenderHelpers helpers = RenderHelpers::BesideProgram(),
-                         qint64 wavDataLimit = SoundFileSink::WavDataLimit,
-                         std::unique_ptr<SoundOutputSource> outputs = nullptr);
+    // process. Mandarin voices read with the reading table at `readingTable`. Sound data above
+    // `wavDataLimit` bytes makes a rendered file RF64 instead of a plain WAV: the WAV format's
+    // own limit unless given (a lower one makes the switch affordable to try). Readings are
+    // heard through the outputs `outputs` makes: the sound device (AlsaSink) unless given.
+    EspeakSynth(RenderHelpers helpers, QString readingTable,
+                qint64 wavDataLimit = SoundFileSink::WavDataLimit,
+                std::unique_ptr<SoundOutputSource> outputs = nullptr);
     ~EspeakSynth() override;
 
     bool Prepare() override;
@@ -100,6 +100,7 @@ private:
     void FinishAbandoned(Command &command);
 
     RenderHelpers renderHelpers_;
+    const QString readingTablePath_;
     const qint64 wavDataLimit_;
     const std::unique_ptr<SoundOutputSource> outputs_;
     std::thread worker_;

@@ -99,7 +99,7 @@ void ReadPart(const ReadingControls &controls, SpeechSynth &speech, qsizetype fr
             return;
         controls.highlight->Begin(LeadOf(framing), from, to - from);
     }
-    SaveTextBackupInBackground(content);
+    SaveTextBackupInBackground(controls.facilities->paths.TextBackupFile(), content);
 }
 
 bool IsReading(const ReadingControls &controls) {

@@ -2,7 +2,7 @@
 #include "settings/Skins.h"
 
 #include "platform/IniFile.h"
-#include "platform/ProgramDirectory.h"
+#include "platform/Paths.h"
 #include "platform/SkinEngine.h"
 #include "settings/SkinCatalogue.h"
 
@@ -38,12 +38,12 @@ std::optional<int> FindSkinNumber() {
     return std::nullopt;
 }
 
-void StoreSkinNumber(int number) {
-    IniFile::Write(ProgramDirectory::SettingsFile(), SkinSection, SkinKey, QString::number(number));
+void StoreSkinNumber(const Paths &paths, int number) {
+    IniFile::Write(paths.SettingsFile(), SkinSection, SkinKey, QString::number(number));
 }
 
-QString ReadStoredSkinNumber() {
-    return IniFile::Read(ProgramDirectory::SettingsFile(), SkinSection, SkinKey);
+QString ReadStoredSkinNumber(const Paths &paths) {
+    return IniFile::Read(paths.SettingsFile(), SkinSection, SkinKey);
 }
 
 void SelectStoredSkin(const QString &stored) {

@@ -6,6 +6,7 @@
 
 #include <optional>
 
+class Paths;
 class SkinAttacher;
 
 // The chosen skin: a copy of its resource, empty until a skin is selected.
@@ -21,11 +22,11 @@ void AttachCurrentSkin(SkinAttacher &engine);
 std::optional<int> FindSkinNumber();
 
 // Writes the number (-1 included) to the settings file.
-void StoreSkinNumber(int number);
+void StoreSkinNumber(const Paths &paths, int number);
 
 // The two halves of restoring the stored skin at start-up, which other steps separate:
 // the stored text as it is ...
-QString ReadStoredSkinNumber();
+QString ReadStoredSkinNumber(const Paths &paths);
 // ... and the selection it makes: exactly "0" to "32" select that skin, the empty text
 // selects skin 0, and any other text ("05", "+5", "-1", "33") selects nothing.
 void SelectStoredSkin(const QString &stored);

@@ -219,7 +219,7 @@ void FadeCloseTest::programEndsWhenMainWindowIsGoneEvenWithAnotherWindowOpen() {
     });
     QElapsedTimer clock;
     clock.start();
-    QCOMPARE(RunProgram(*qApp), 0);
+    QCOMPARE(RunProgram(*qApp, dir.paths), 0);
     QVERIFY(otherOpenWhenMainWindowWent);
     QVERIFY(clock.elapsed() >= 1980);
 }

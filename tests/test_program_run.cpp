@@ -111,14 +111,14 @@ private:
     QStringList messages_;
 };
 
-// Runs the program as main() does and closes its main window once it is up.
-int RunAndClose() {
+// Runs the program over `paths` as main() does and closes its main window once it is up.
+int RunAndClose(const Paths &paths) {
     QTimer::singleShot(300, qApp, [] {
         for (QWidget *top : QApplication::topLevelWidgets())
             if (qobject_cast<MainWindow *>(top))
                 top->close();
     });
-    return RunProgram(*qApp);
+    return RunProgram(*qApp, paths);
 }
 
 } // namespace
@@ -200,13 +200,13 @@ void ProgramRunTest::startupLineIsSilentUnlessAskedFor() {
     TempProgramDir dir;
     {
         CategoryMessages startup("tovik.startup");
-        QCOMPARE(RunAndClose(), 0);
+        QCOMPARE(RunAndClose(dir.paths), 0);
         QCOMPARE(startup.Messages(), QStringList());
     }
     QLoggingCategory::setFilterRules(QStringLiteral("tovik.startup.info=true"));
     {
         CategoryMessages startup("tovik.startup");
-        QCOMPARE(RunAndClose(), 0);
+        QCOMPARE(RunAndClose(dir.paths), 0);
         QCOMPARE(startup.Messages(), QStringList({QStringLiteral("main window shown")}));
     }
     QLoggingCategory::setFilterRules(QString());

@@ -32,8 +32,8 @@ struct Timeline {
     LayerCalls layers;
 };
 
-void Store(const char *section, const char *key, const QString &value) {
-    QVERIFY(IniFile::Write(ProgramDirectory::SettingsFile(), QString::fromUtf8(section),
+void Store(const TestWindow &f, const char *section, const char *key, const QString &value) {
+    QVERIFY(IniFile::Write(f.dir.paths.SettingsFile(), QString::fromUtf8(section),
                            QString::fromUtf8(key), value));
 }
 
@@ -51,9 +51,9 @@ private Q_SLOTS:
 
 void StartupTest::creationRunsItsStepsInTheFixedOrder() {
     TestWindow f({.open = false});
-    Store("Skin", "qvt", QStringLiteral("5"));
-    Store("QVT", "QVT", QStringLiteral("50"));
-    Store("Sound", "size", QStringLiteral("50"));
+    Store(f, "Skin", "qvt", QStringLiteral("5"));
+    Store(f, "QVT", "QVT", QStringLiteral("50"));
+    Store(f, "Sound", "size", QStringLiteral("50"));
     Timeline timeline(f);
     MainWindow &window = f.Open();
 
@@ -120,11 +120,11 @@ void StartupTest::failedStartsStillOpenTheWindow() {
     QFETCH(QStringList, expectedMixerCalls);
     TestWindow f({.open = false}, voices);
     if (!storedSkin.isNull())
-        Store("Skin", "qvt", storedSkin);
+        Store(f, "Skin", "qvt", storedSkin);
     if (!storedSpeed.isNull())
-        Store("QVT", "QVT", storedSpeed);
+        Store(f, "QVT", "QVT", storedSpeed);
     if (!storedVolume.isNull())
-        Store("Sound", "size", storedVolume);
+        Store(f, "Sound", "size", storedVolume);
     f.dir.mixers.log->opens = mixerOpens;
     Timeline timeline(f);
     MainWindow &window = f.Open();
@@ -156,7 +156,7 @@ void StartupTest::failedStartsStillOpenTheWindow() {
     }
     // Nothing of a first start is written back until the user changes it.
     if (storedSkin.isNull() && storedSpeed.isNull() && storedVolume.isNull())
-        QVERIFY(!QFile::exists(ProgramDirectory::SettingsFile()));
+        QVERIFY(!QFile::exists(f.dir.paths.SettingsFile()));
 }
 
 void StartupTest::restartAlwaysShowsTheWelcomeText() {

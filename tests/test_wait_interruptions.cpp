@@ -96,7 +96,7 @@ void WaitInterruptionsTest::closeDuringAWaitFinishesCleanlyThenCloses() {
         f.window->Controls().文本->setPlainText(LongText);
         button = f.window->Controls().按钮6;
     } else {
-        QVERIFY(SaveTextBackupAndWait(LongText));
+        QVERIFY(SaveTextBackupAndWait(f.dir.paths, LongText));
         button = f.window->Controls().按钮7;
     }
     const QStringList filesBefore = FilesUnder(f.dir.path());
@@ -119,10 +119,10 @@ void WaitInterruptionsTest::closeDuringAWaitFinishesCleanlyThenCloses() {
         QCOMPARE(f.dialogs.boxes.size(), 1); // the confirmation only
     } else if (wait == "clear") {
         // The backup being written is whole.
-        QCOMPARE(LoadTextBackupAndWait(), LongText);
+        QCOMPARE(LoadTextBackupAndWait(f.dir.paths), LongText);
         QCOMPARE(FilesUnder(f.dir.path()), QStringList{"encounter/qvt.ini"});
     } else {
-        QCOMPARE(LoadTextBackupAndWait(), LongText);
+        QCOMPARE(LoadTextBackupAndWait(f.dir.paths), LongText);
         QCOMPARE(FilesUnder(f.dir.path()), filesBefore);
     }
 }

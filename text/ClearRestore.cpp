@@ -2,7 +2,6 @@
 #include "text/ClearRestore.h"
 
 #include "platform/MessageBoxes.h"
-#include "platform/ProgramDirectory.h"
 #include "platform/ProgressWait.h"
 #include "text/TextBackup.h"
 #include "text/TextContent.h"
@@ -16,11 +15,12 @@ template <typename Result> bool IsReady(const std::shared_future<Result> &result
 }
 } // namespace
 
-void OnClearClicked(MessageBoxPresenter &boxes, QWidget *window, QPlainTextEdit &box) {
+void OnClearClicked(const QString &backupFile, MessageBoxPresenter &boxes, QWidget *window,
+                    QPlainTextEdit &box) {
     // The text stays in the box until its backup is safely written; a long text takes a
     // while, and the window keeps answering meanwhile (but no one types into the text
     // that is about to go).
-    std::shared_future<bool> stored = SaveTextBackupInBackground(ContentOf(box));
+    std::shared_future<bool> stored = SaveTextBackupInBackground(backupFile, ContentOf(box));
     const int revision = box.document()->revision();
     box.setReadOnly(true);
     WaitWithProgress(window, {QStringLiteral("清空内容"),
@@ -30,9 +30,7 @@ void OnClearClicked(MessageBoxPresenter &boxes, QWidget *window, QPlainTextEdit 
                               {}});
     box.setReadOnly(false);
     if (!stored.get()) {
-        boxes.Tell(window,
-                   QStringLiteral("无法保存备份文件，内容未清空：\n%1")
-                       .arg(ProgramDirectory::TextBackupFile()),
+        boxes.Tell(window, QStringLiteral("无法保存备份文件，内容未清空：\n%1").arg(backupFile),
                    QString(), MessageBoxes::Icon::Warning);
         return;
     }
@@ -43,9 +41,9 @@ void OnClearClicked(MessageBoxPresenter &boxes, QWidget *window, QPlainTextEdit 
     box.setFocus();
 }
 
-void OnRestoreClicked(QWidget *window, QPlainTextEdit &box) {
+void OnRestoreClicked(const QString &backupFile, QWidget *window, QPlainTextEdit &box) {
     // The backup of a novel takes seconds to read; the window keeps answering meanwhile.
-    std::shared_future<QString> text = LoadTextBackupInBackground();
+    std::shared_future<QString> text = LoadTextBackupInBackground(backupFile);
     WaitWithProgress(window, {QStringLiteral("还原内容"),
                               QStringLiteral("正在读取备份……"),
                               [&] { return IsReady(text); },

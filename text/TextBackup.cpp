@@ -3,7 +3,6 @@
 
 #include "platform/CodePage.h"
 #include "platform/IniFile.h"
-#include "platform/ProgramDirectory.h"
 
 #include <QThreadPool>
 
@@ -167,23 +166,19 @@ QThreadPool &BackupWriter() {
 
 } // namespace
 
-std::shared_future<bool> SaveTextBackupInBackground(const QString &content) {
+std::shared_future<bool> SaveTextBackupInBackground(const QString &file, const QString &content) {
     auto stored = std::make_shared<std::promise<bool>>();
     std::shared_future<bool> outcome = stored->get_future().share();
-    // The file is named now: the program directory is the one in effect at the request.
-    BackupWriter().start([path = ProgramDirectory::TextBackupFile(), content, stored] {
-        stored->set_value(WriteTextBackup(path, content));
-    });
+    BackupWriter().start(
+        [path = file, content, stored] { stored->set_value(WriteTextBackup(path, content)); });
     return outcome;
 }
 
-std::shared_future<QString> LoadTextBackupInBackground() {
+std::shared_future<QString> LoadTextBackupInBackground(const QString &file) {
     auto loaded = std::make_shared<std::promise<QString>>();
     std::shared_future<QString> text = loaded->get_future().share();
     // On the writer's thread, after every store asked for before.
-    BackupWriter().start([path = ProgramDirectory::TextBackupFile(), loaded] {
-        loaded->set_value(ReadTextBackup(path));
-    });
+    BackupWriter().start([path = file, loaded] { loaded->set_value(ReadTextBackup(path)); });
     return text;
 }
 

@@ -96,7 +96,7 @@ TestWindow::~TestWindow() {
 }
 
 RealEngineWindow::RealEngineWindow(const WindowSetup &setup)
-    : MainWindowFixture(setup), speech(SpeechSynth::Create()) {
+    : MainWindowFixture(setup), speech(SpeechSynth::Create(dir.paths.ProgramFolder())) {
     Begin(*speech);
 }
 

@@ -63,7 +63,7 @@ public:
     // What the window reaches outside: the dialogs above, the directory's recording mixers,
     // a browser and a CD drive that record. A test of the real mixer replaces `mixers` before
     // it opens the window.
-    Facilities facilities = dialogs.MakeFacilities(dir.mixers);
+    Facilities facilities = dialogs.MakeFacilities(dir.paths, dir.mixers);
     // Null once discarded, or once a window that deletes itself is closed.
     QPointer<MainWindow> window;
 

@@ -8,7 +8,7 @@ void SkinsTest::eachAttachReplacesTheSkinAlsoInWindowsOpenedLater() {
     AttachNumber(wood);
     // Opened after the attach: drawn in the skin all the same.
     ScriptedDialogs dialogs;
-    Facilities facilities = dialogs.MakeFacilities(dir.mixers);
+    Facilities facilities = dialogs.MakeFacilities(dir.paths, dir.mixers);
     SettingsWindow settings(facilities);
     settings.标签5->ensurePolished();
     const QColor woodLabel = settings.标签5->palette().color(QPalette::WindowText);

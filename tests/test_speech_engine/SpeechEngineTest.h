@@ -9,6 +9,7 @@
 #include "engine/RateScale.h"
 #include "engine/VoiceCatalogue.h"
 #include "sentences/SentenceSplitter.h"
+#include "support/BesideTest.h"
 #include "support/ChildProcess.h"
 #include "support/EngineVoices.h"
 #include "support/RecordingSoundOutput.h"
@@ -80,7 +81,7 @@ inline double MedianPitch(const SoundFile &wav) {
 }
 
 inline std::unique_ptr<EspeakSynth> NewEngine() {
-    return std::make_unique<EspeakSynth>();
+    return std::make_unique<EspeakSynth>(RenderHelpersBesideTest(), ReadingTableBesideTest());
 }
 
 inline QStringList EntriesOf(const QString &folder) {

@@ -35,7 +35,7 @@ void SpeechEngineTest::onlyOneEngineUsesEspeakAtATime() {
     auto first = NewEngine();
     QVERIFY(first->Prepare());
     {
-        std::unique_ptr<SpeechSynth> second = SpeechSynth::Create();
+        std::unique_ptr<SpeechSynth> second = SpeechSynth::Create(ExecutableFolder());
         QVERIFY(!second->Prepare());
         QVERIFY(second->ListVoices().isEmpty());
         second->SelectVoice(QStringLiteral("普通话（男声）"));
@@ -101,7 +101,7 @@ void SpeechEngineTest::engineWithoutVoiceDataIsHarmless() {
     if (IsChildRun(NoDataChild)) {
         // In the child: eSpeak finds no data at all.
         QTemporaryDir dir;
-        std::unique_ptr<SpeechSynth> engine = SpeechSynth::Create();
+        std::unique_ptr<SpeechSynth> engine = SpeechSynth::Create(ExecutableFolder());
         QVERIFY(!engine->Prepare());
         QVERIFY(engine->ListVoices().isEmpty());
         engine->SelectVoice(QStringLiteral("普通话（男声）"));

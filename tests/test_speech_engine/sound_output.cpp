@@ -6,8 +6,8 @@
 void SpeechEngineTest::readingGoesToTheOutputTheEngineIsGiven() {
     QTemporaryDir dir;
     RecordedSound sound;
-    EspeakSynth engine(RenderHelpers::BesideProgram(), SoundFileSink::WavDataLimit,
-                       sound.MakeSource());
+    EspeakSynth engine(RenderHelpersBesideTest(), ReadingTableBesideTest(),
+                       SoundFileSink::WavDataLimit, sound.MakeSource());
     const QString text = Sentence + Sentence;
     QVERIFY(engine.SpeakToFile(0, text, dir.filePath("text.wav")));
     const SoundFile file = ReadSoundSamples(dir.filePath("text.wav"));
@@ -48,8 +48,8 @@ void SpeechEngineTest::readingGoesToTheOutputTheEngineIsGiven() {
 void SpeechEngineTest::outputThatCannotOpenIsReported() {
     RecordedSound sound;
     sound.log->opens = false;
-    EspeakSynth engine(RenderHelpers::BesideProgram(), SoundFileSink::WavDataLimit,
-                       sound.MakeSource());
+    EspeakSynth engine(RenderHelpersBesideTest(), ReadingTableBesideTest(),
+                       SoundFileSink::WavDataLimit, sound.MakeSource());
     std::atomic<int> failures{0};
     engine.SetOutputFailureHandler([&failures] { ++failures; });
     engine.Speak(0, Sentence);
