@@ -1,15 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/ProgramRun.h"
 
-#include "app/GlobalState.h"
 #include "app/MainWindow.h"
 #include "app/ProgramFolder.h"
 #include "app/ReadingServiceThread.h"
+#include "app/RunValues.h"
 #include "app/TerminationSignal.h"
 #include "platform/AfterFirstFrame.h"
 #include "platform/Facilities.h"
 #include "platform/Mixer.h"
 #include "settings/ReadingVolume.h"
+#include "text/TextBackup.h"
 
 #include <QApplication>
 #include <QLoggingCategory>
@@ -21,16 +22,15 @@ namespace {
 Q_LOGGING_CATEGORY(startupLog, "tovik.startup", QtWarningMsg)
 }
 
-int RunProgram(QApplication &application, const Paths &paths,
+int RunProgram(QApplication &application, RunValues &run,
                const std::function<void(MainWindow &)> &beforeShow, const QString &firstRequest) {
     // Only a stored volume needs the mixer at start-up; otherwise opening it would only take
     // a core from the window's first appearance.
-    if (IsVolumeStored(paths))
+    if (IsVolumeStored(run.Folders()))
         Mixers::OpenAheadOfTime();
-    InitGlobalState(paths.ProgramFolder());
-    Facilities facilities = MachineFacilities(paths);
+    Facilities facilities = MachineFacilities(run.Folders());
     {
-        auto *window = new MainWindow(*Globals().SpeechObject, facilities);
+        auto *window = new MainWindow(run.Speech(), facilities);
         window->setAttribute(Qt::WA_DeleteOnClose);
         QObject::connect(window, &QObject::destroyed, &application, &QCoreApplication::quit);
         CloseOnTerminationSignal(*window);
@@ -52,6 +52,7 @@ int RunProgram(QApplication &application, const Paths &paths,
             service.Call(firstRequest);
         application.exec();
     }
-    ReleaseGlobalState();
+    // The backups asked for last land before the program ends.
+    WaitForTextBackups();
     return 0;
 }

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/GlobalState.h"
 #include "app/ProgramIdentity.h"
 #include "app/ProgramRun.h"
 #include "app/RemoteCommand.h"
+#include "app/RunValues.h"
 #include "app/Translations.h"
 #include "engine/EspeakWarmUp.h"
 #include "platform/FontWarmUp.h"
@@ -31,11 +31,9 @@ int main(int argc, char *argv[]) {
     // while the fonts and the translations are being prepared, instead of keeping the window
     // waiting for its voice list. The folders are looked up only by a copy that runs: one that
     // hands a command over leaves them alone.
-    std::optional<Paths> paths;
-    if (request == RemoteRequest::None) {
-        paths = Paths::LookUp();
-        InitGlobalState(paths->ProgramFolder());
-    }
+    std::optional<RunValues> run;
+    if (request == RemoteRequest::None)
+        run.emplace(Paths::LookUp());
     fonts.join();
     switch (request) {
     case RemoteRequest::None:
@@ -56,7 +54,7 @@ int main(int argc, char *argv[]) {
         break;
     }
     InstallChineseTranslations(application);
-    if (!paths)
-        paths = Paths::LookUp();
-    return RunProgram(application, *paths, {}, MethodOf(request));
+    if (!run)
+        run.emplace(Paths::LookUp());
+    return RunProgram(application, *run, {}, MethodOf(request));
 }

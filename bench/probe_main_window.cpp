@@ -2,10 +2,10 @@
 // Start-up of the real program, up to its main window first exposed on screen (fading
 // in or not): the entry's own steps, then "mapped" and an immediate exit.
 #include "ExposeReporter.h"
-#include "app/GlobalState.h"
 #include "app/MainWindow.h"
 #include "app/ProgramIdentity.h"
 #include "app/ProgramRun.h"
+#include "app/RunValues.h"
 #include "app/Translations.h"
 #include "engine/EspeakWarmUp.h"
 #include "platform/FontWarmUp.h"
@@ -21,12 +21,11 @@ int main(int argc, char *argv[]) {
     std::jthread speechData(WarmUpEspeak);
     QApplication application(argc, argv);
     SetProgramIdentity();
-    const Paths paths = Paths::LookUp();
-    InitGlobalState(paths.ProgramFolder());
+    RunValues run(Paths::LookUp());
     fonts.join();
     InstallChineseTranslations(application);
     ExposeReporter reporter;
-    return RunProgram(application, paths, [&reporter](MainWindow &window) {
+    return RunProgram(application, run, [&reporter](MainWindow &window) {
         window.winId();
         window.windowHandle()->installEventFilter(&reporter);
     });

@@ -6,6 +6,7 @@
 #include "app/ProgramIdentity.h"
 #include "app/ProgramRun.h"
 #include "app/RemoteCommand.h"
+#include "app/RunValues.h"
 #include "platform/ProgramVersion.h"
 #include "support/TempProgramDir.h"
 
@@ -118,7 +119,8 @@ int RunAndClose(const Paths &paths) {
             if (qobject_cast<MainWindow *>(top))
                 top->close();
     });
-    return RunProgram(*qApp, paths);
+    RunValues run(paths);
+    return RunProgram(*qApp, run);
 }
 
 } // namespace
