@@ -80,8 +80,7 @@ void MainWindow::RunCreationSequence() {
     const QString storedSkin = ReadStoredSkinNumber(facilities_.paths);
     // Replaces whatever was there: the backup is the only way back to an earlier text.
     controls_.文本->setPlainText(WelcomeText);
-    SelectStoredSkin(storedSkin);
-    AttachCurrentSkin(*facilities_.skins);
+    AttachStoredSkin(*facilities_.skins, storedSkin);
     InstallTrayIcon(*this, facilities_);
     RestoreStoredSpeed(reading_, speech_);
     ApplyStoredVolume(facilities_.paths, *controls_.系统音量1, *facilities_.messageBoxes, this);

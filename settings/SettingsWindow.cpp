@@ -34,8 +34,7 @@ QString SupportText() {
 
 void ApplyChosenSkin(const QComboBox &skinList, SkinAttacher &engine) {
     // With no item chosen (-1) the skin in effect stays and is attached again.
-    SelectSkin(skinList.currentIndex());
-    AttachCurrentSkin(engine);
+    AttachSkin(engine, skinList.currentIndex());
 }
 
 } // namespace
@@ -131,7 +130,7 @@ void SettingsWindow::WireEvents() {
 void SettingsWindow::RunCreationSequence() {
     RestoreVolumeSlider(volume_);
     // The list shows the skin in effect, also one applied and never stored.
-    组合框1->setCurrentIndex(FindSkinNumber().value_or(-1));
+    组合框1->setCurrentIndex(FindSkinNumber(*facilities_.skins).value_or(-1));
 }
 
 SettingsWindow *ShowSettingsWindow(Facilities &facilities) {

@@ -185,7 +185,8 @@ void ScenarioTest::newUserSession() {
     QVERIFY(QTest::qWaitForWindowExposed(settings));
     settings->组合框1->setCurrentIndex(5); // 木头框
     Click(settings, "按钮2");
-    QCOMPARE(SkinEngine::AttachedResource(), SkinCatalogue()[5].resource.toByteArray());
+    QCOMPARE(session.facilities.skins->AttachedResource(),
+             SkinCatalogue()[5].resource.toByteArray());
     QTRY_VERIFY2_WITH_TIMEOUT(Difference(defaultLook, OnScreen(window)) > 0.3,
                               "the main window did not change its look", 10000);
     QVERIFY(Stored(session.dir.paths, "Skin", "qvt").isEmpty());
@@ -214,7 +215,8 @@ void ScenarioTest::newUserSession() {
                 .Succeeded());
     window = Start(session);
     QVERIFY(window);
-    QCOMPARE(SkinEngine::AttachedResource(), SkinCatalogue()[5].resource.toByteArray());
+    QCOMPARE(session.facilities.skins->AttachedResource(),
+             SkinCatalogue()[5].resource.toByteArray());
     QCOMPARE(window->Controls().速度->value(), 40);
     QTRY_VERIFY(SinkShowsLevel(70 * 650));
     QVERIFY(Difference(defaultLook, OnScreen(window)) > 0.3);

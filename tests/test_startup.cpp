@@ -42,7 +42,6 @@ void Store(const TestWindow &f, const char *section, const char *key, const QStr
 class StartupTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void init() { CurrentSkin().clear(); }
     void creationRunsItsStepsInTheFixedOrder();
     void failedStartsStillOpenTheWindow_data();
     void failedStartsStillOpenTheWindow();
@@ -134,9 +133,10 @@ void StartupTest::failedStartsStillOpenTheWindow() {
     QCOMPARE(window.Controls().助手->currentIndex(), voices.isEmpty() ? -1 : 0);
     QCOMPARE(window.Controls().文本->toPlainText(), Welcome);
     QVERIFY(timeline.calls.contains(expectedSkin));
-    QCOMPARE(FindSkinNumber(), expectedSkin == QStringLiteral("skin:none")
-                                   ? std::nullopt
-                                   : std::optional<int>(expectedSkin.mid(5).toInt()));
+    QCOMPARE(FindSkinNumber(*f.facilities.skins),
+             expectedSkin == QStringLiteral("skin:none")
+                 ? std::nullopt
+                 : std::optional<int>(expectedSkin.mid(5).toInt()));
     QCOMPARE(window.Controls().速度->value(), expectedPosition);
     QVERIFY(
         timeline.calls.contains(QStringLiteral("SetRate:%1").arg(expectedPosition == 1 ? -12 : 0)));
