@@ -12,6 +12,7 @@
 
 #include <QComboBox>
 #include <QFile>
+#include <QGuiApplication>
 #include <QPlainTextEdit>
 #include <QSlider>
 #include <QTest>
@@ -63,8 +64,12 @@ void StartupTest::creationRunsItsStepsInTheFixedOrder() {
                                           "SetRate:8",                 // stored speed
                                           "MixerOpen", "MixerSetLevels:32500,32500",
                                           "MixerClose"})); // stored volume
-    // Nothing else has happened yet: the window is not shown and fades in from 0.
-    QCOMPARE(window.windowOpacity(), 0.0);
+    // Nothing else has happened yet: the window is not shown and fades in from 0. Only a
+    // platform that shows translucent windows is asked to make it so; the headless one of
+    // most tests leaves it opaque.
+    QCOMPARE(window.FadeLevel(), 0);
+    QCOMPARE(window.windowOpacity(),
+             QGuiApplication::platformName() == QLatin1String("xcb") ? 0.0 : 1.0);
     QVERIFY(window.Controls().时钟1->isActive());
     QCOMPARE(window.Controls().文本->toPlainText(), Welcome);
     QCOMPARE(window.Controls().速度->value(), 50);
