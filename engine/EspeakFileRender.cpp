@@ -8,6 +8,8 @@
 #include "pinyin/MandarinData.h"
 #include "sentences/SentenceSplitter.h"
 
+#include <optional>
+
 namespace {
 
 using EspeakLibrary::SampleOutput;

@@ -5,6 +5,7 @@
 #include "engine/SpeechSynth.h"
 #include "support/RecordingSpeech.h"
 #include "support/ScriptedDialogs.h"
+#include "support/SoundOutputWatch.h"
 #include "support/TempProgramDir.h"
 
 #include <QPointer>
@@ -88,11 +89,14 @@ public:
     RecordingSpeech speech;
 };
 
-// The window over the real engine (eSpeak NG, ALSA, libsndfile).
+// The window over the real engine (eSpeak NG, ALSA, libsndfile), made as the program makes
+// it, with the render helpers and the reading table beside this test program.
 class RealEngineWindow : public MainWindowFixture {
 public:
     explicit RealEngineWindow(const WindowSetup &setup = {});
     ~RealEngineWindow();
 
+    // What the readings do with the sound device, which they reach through it.
+    SoundOutputWatch sound;
     std::unique_ptr<SpeechSynth> speech;
 };
