@@ -5,6 +5,7 @@
 #include "app/VoiceList.h"
 #include "engine/SpeechSynth.h"
 #include "layout/ExtraPanel.h"
+#include "pinyin/MandarinData.h"
 #include "platform/CompactButton.h"
 #include "platform/ControlDeclaration.h"
 #include "platform/Facilities.h"
@@ -79,14 +80,13 @@ WindowOpacity &MainWindow::Opacity() {
 void MainWindow::RunCreationSequence() {
     FillVoiceList(speech_, *controls_.助手);
     StartFadeIn(*this);
-    const QString storedSkin = ReadStoredSkinNumber();
+    const QString storedSkin = ReadStoredSkinNumber(facilities_.paths);
     // Replaces whatever was there: the backup is the only way back to an earlier text.
     controls_.文本->setPlainText(WelcomeText);
-    SelectStoredSkin(storedSkin);
-    AttachCurrentSkin(*facilities_.skins);
+    AttachStoredSkin(*facilities_.skins, storedSkin);
     InstallTrayIcon(*this, facilities_);
     RestoreStoredSpeed(reading_, speech_);
-    ApplyStoredVolume(*controls_.系统音量1, *facilities_.messageBoxes, this);
+    ApplyStoredVolume(facilities_.paths, *controls_.系统音量1, *facilities_.messageBoxes, this);
 }
 
 MainWindow::~MainWindow() {
@@ -219,7 +219,9 @@ void MainWindow::WireEvents() {
             this, [this] { OnSoundOutputFailed(reading_, soundFailureTold_); },
             Qt::QueuedConnection);
     });
-    userReadings_ = std::make_unique<UserReadingsWatch>(speech_, *facilities_.messageBoxes, this);
+    userReadings_ = std::make_unique<UserReadingsWatch>(
+        speech_, MandarinData::UserListPath(facilities_.paths.SettingsFolder()),
+        *facilities_.messageBoxes, this);
     connect(controls_.速度, &QSlider::valueChanged, this,
             [this] { OnSpeedChanged(reading_, speech_); });
     connect(controls_.导出, &QPushButton::clicked, this,
@@ -264,10 +266,13 @@ void MainWindow::WireEvents() {
     connect(controls_.按钮9, &QPushButton::clicked, this, [this] {
         OnExportTextClicked(facilities_, this, controls_.导出文本, *controls_.文本);
     });
-    connect(controls_.按钮6, &QPushButton::clicked, this,
-            [this] { OnClearClicked(*facilities_.messageBoxes, this, *controls_.文本); });
-    connect(controls_.按钮7, &QPushButton::clicked, this,
-            [this] { OnRestoreClicked(this, *controls_.文本); });
+    connect(controls_.按钮6, &QPushButton::clicked, this, [this] {
+        OnClearClicked(facilities_.paths.TextBackupFile(), *facilities_.messageBoxes, this,
+                       *controls_.文本);
+    });
+    connect(controls_.按钮7, &QPushButton::clicked, this, [this] {
+        OnRestoreClicked(facilities_.paths.TextBackupFile(), this, *controls_.文本);
+    });
     connect(controls_.按钮2, &QPushButton::clicked, this,
             [this] { OnPanelToggleClicked(layout_); });
     WindowFrame::Watch(this, [this] { OnMainWindowFrameChange(layout_, framing_); });

@@ -3,6 +3,7 @@
 
 #include "pinyin/MandarinData.h"
 #include "platform/MessageBoxes.h"
+#include "platform/Paths.h"
 #include "soundfiles/ParallelRender.h"
 
 #include <QCoreApplication>
@@ -38,9 +39,9 @@ QStringList MissingCompanionNotes(const QString &renderHelper, const QString &re
     return notes;
 }
 
-QStringList TellMissingCompanions(MessageBoxPresenter &boxes, QWidget *parent) {
-    const QString renderHelper = RenderHelpers::BesideProgram().path;
-    const QString readingTable = MandarinData::TablePath();
+QStringList TellMissingCompanions(const Paths &paths, MessageBoxPresenter &boxes, QWidget *parent) {
+    const QString renderHelper = RenderHelpers::BesideProgram(paths.ProgramFolder()).path;
+    const QString readingTable = MandarinData::TablePath(paths.ProgramFolder());
     const QStringList notes = MissingCompanionNotes(renderHelper, readingTable);
     for (const QString &note : notes) {
         const QString &path = note == NoRenderHelper ? renderHelper : readingTable;
@@ -51,10 +52,12 @@ QStringList TellMissingCompanions(MessageBoxPresenter &boxes, QWidget *parent) {
     return notes;
 }
 
-void CheckReadingTableInBackground(MessageBoxPresenter &boxes, QWidget *window) {
+void CheckReadingTableInBackground(const Paths &paths, MessageBoxPresenter &boxes,
+                                   QWidget *window) {
     auto state = std::make_shared<MandarinData::TableState>(MandarinData::TableState::Sound);
-    QThread *thread = QThread::create([state] { *state = MandarinData::CheckedTableState(); });
-    const QString path = MandarinData::TablePath();
+    const QString path = MandarinData::TablePath(paths.ProgramFolder());
+    QThread *thread =
+        QThread::create([state, path] { *state = MandarinData::CheckedTableState(path); });
     QObject::connect(thread, &QThread::finished, window, [state, path, &boxes, window] {
         if (*state != MandarinData::TableState::Damaged)
             return;

@@ -1,15 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/ProgramRun.h"
 
-#include "app/GlobalState.h"
 #include "app/MainWindow.h"
 #include "app/ProgramFolder.h"
 #include "app/ReadingServiceThread.h"
+#include "app/RunValues.h"
 #include "app/TerminationSignal.h"
 #include "platform/AfterFirstFrame.h"
 #include "platform/Facilities.h"
 #include "platform/Mixer.h"
 #include "settings/ReadingVolume.h"
+#include "text/TextBackup.h"
 
 #include <QApplication>
 #include <QLoggingCategory>
@@ -21,16 +22,15 @@ namespace {
 Q_LOGGING_CATEGORY(startupLog, "tovik.startup", QtWarningMsg)
 }
 
-int RunProgram(QApplication &application, const std::function<void(MainWindow &)> &beforeShow,
-               const QString &firstRequest) {
+int RunProgram(QApplication &application, RunValues &run,
+               const std::function<void(MainWindow &)> &beforeShow, const QString &firstRequest) {
     // Only a stored volume needs the mixer at start-up; otherwise opening it would only take
     // a core from the window's first appearance.
-    if (IsVolumeStored())
+    if (IsVolumeStored(run.Folders()))
         Mixers::OpenAheadOfTime();
-    InitGlobalState();
-    Facilities facilities = MachineFacilities();
+    Facilities facilities = MachineFacilities(run.Folders());
     {
-        auto *window = new MainWindow(*Globals().SpeechObject, facilities);
+        auto *window = new MainWindow(run.Speech(), facilities);
         window->setAttribute(Qt::WA_DeleteOnClose);
         QObject::connect(window, &QObject::destroyed, &application, &QCoreApplication::quit);
         CloseOnTerminationSignal(*window);
@@ -45,13 +45,14 @@ int RunProgram(QApplication &application, const std::function<void(MainWindow &)
         // A program folder copied by hand may lack the render helper or the reading table, and
         // the table may be damaged: the user hears of it once, when the window is up.
         QTimer::singleShot(0, window, [window, &facilities] {
-            CheckReadingTableInBackground(*facilities.messageBoxes, window);
-            TellMissingCompanions(*facilities.messageBoxes, window);
+            CheckReadingTableInBackground(facilities.paths, *facilities.messageBoxes, window);
+            TellMissingCompanions(facilities.paths, *facilities.messageBoxes, window);
         });
         if (!firstRequest.isEmpty())
             service.Call(firstRequest);
         application.exec();
     }
-    ReleaseGlobalState();
+    // The backups asked for last land before the program ends.
+    WaitForTextBackups();
     return 0;
 }

@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/GlobalState.h"
 #include "app/ProgramIdentity.h"
 #include "app/ProgramRun.h"
 #include "app/RemoteCommand.h"
+#include "app/RunValues.h"
 #include "app/Translations.h"
 #include "engine/EspeakWarmUp.h"
 #include "platform/FontWarmUp.h"
+#include "platform/Paths.h"
 
 #include <QApplication>
 
@@ -28,9 +29,11 @@ int main(int argc, char *argv[]) {
         return 0;
     // A plain start makes its speech engine now: eSpeak loads its data on the engine's thread
     // while the fonts and the translations are being prepared, instead of keeping the window
-    // waiting for its voice list.
+    // waiting for its voice list. The folders are looked up only by a copy that runs: one that
+    // hands a command over leaves them alone.
+    std::optional<RunValues> run;
     if (request == RemoteRequest::None)
-        InitGlobalState();
+        run.emplace(Paths::LookUp());
     fonts.join();
     switch (request) {
     case RemoteRequest::None:
@@ -51,5 +54,7 @@ int main(int argc, char *argv[]) {
         break;
     }
     InstallChineseTranslations(application);
-    return RunProgram(application, {}, MethodOf(request));
+    if (!run)
+        run.emplace(Paths::LookUp());
+    return RunProgram(application, *run, {}, MethodOf(request));
 }

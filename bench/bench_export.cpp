@@ -11,6 +11,7 @@
 #include "BenchReport.h"
 #include "engine/EspeakSynth.h"
 #include "engine/RateScale.h"
+#include "support/BesideTest.h"
 #include "support/EngineVoices.h"
 #include "support/SoundFile.h"
 
@@ -78,7 +79,7 @@ long ResidentKilobytes(const QByteArray &field) {
 int MeasureMemory(qsizetype bytes, int seconds) {
     QTemporaryDir dir;
     const QString text = TextOfSize(bytes);
-    EspeakSynth engine;
+    EspeakSynth engine(RenderHelpersBesideTest(), ReadingTableBesideTest());
     if (!engine.Prepare())
         return 1;
     const long before = ResidentKilobytes("VmRSS");
@@ -144,7 +145,7 @@ int main(int argc, char **argv) {
     }
     for (int round = 0; round < 3; ++round) {
         {
-            EspeakSynth engine;
+            EspeakSynth engine(RenderHelpersBesideTest(), ReadingTableBesideTest());
             if (!engine.Prepare())
                 return 1;
             wavOurs = std::max(
@@ -157,7 +158,7 @@ int main(int argc, char **argv) {
                             {dir.filePath(QStringLiteral("shared.mp3")), SoundFormat::Mp3, {}}));
         }
         {
-            EspeakSynth engine(RenderHelpers{});
+            EspeakSynth engine(RenderHelpers{}, ReadingTableBesideTest());
             engine.Prepare();
             mp3Alone = std::max(
                 mp3Alone,
@@ -189,7 +190,7 @@ int main(int argc, char **argv) {
 
     // What an hour of speech takes in each format, from the text above.
     {
-        EspeakSynth engine;
+        EspeakSynth engine(RenderHelpersBesideTest(), ReadingTableBesideTest());
         engine.Prepare();
         for (const SoundFormat format : SoundFormats::InDialogOrder()) {
             const QString path =
@@ -206,7 +207,7 @@ int main(int argc, char **argv) {
     std::vector<double> cancelMs;
     bool helpersGone = true;
     {
-        EspeakSynth engine;
+        EspeakSynth engine(RenderHelpersBesideTest(), ReadingTableBesideTest());
         engine.Prepare();
         for (int round = 0; round < 9; ++round) {
             auto job = engine.StartSpeakToFile(

@@ -125,7 +125,7 @@ int main(int argc, char **argv) {
     RecordingSpeech speech;
     ScriptedDialogs dialogs;
     dialogs.fileAnswerer = [&path](const FileDialogUnit &) { return path; };
-    Facilities facilities = dialogs.MakeFacilities(dir.mixers);
+    Facilities facilities = dialogs.MakeFacilities(dir.paths, dir.mixers);
     MainWindow window(speech, facilities);
     window.show();
     (void)QTest::qWaitForWindowExposed(&window);

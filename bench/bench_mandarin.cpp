@@ -11,11 +11,15 @@
 //  - what it adds to exporting a 1 MB Chinese text, and to the first sound of a reading.
 // Needs a sound device for the last figure: run it under scripts/test-env.
 #include "BenchReport.h"
+#include "engine/AlsaSink.h"
 #include "engine/EspeakSynth.h"
 #include "pinyin/MandarinData.h"
 #include "pinyin/MandarinFrontEnd.h"
 #include "sentences/SentenceSplitter.h"
+#include "support/BesideTest.h"
+#include "support/EngineProbe.h"
 #include "support/ReadingAccuracy.h"
+#include "support/SoundOutputWatch.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -125,10 +129,10 @@ int main(int argc, char **argv) {
     for (int round = 0; round < 11; ++round) {
         QElapsedTimer timer;
         timer.start();
-        const auto table = MandarinData::OpenTable();
+        const auto table = MandarinData::OpenTable(ReadingTableBesideTest());
         openMs.push_back(timer.nsecsElapsed() / 1e6);
         if (!table->IsOpen()) {
-            std::printf("no reading table at %s\n", qPrintable(MandarinData::TablePath()));
+            std::printf("no reading table at %s\n", qPrintable(ReadingTableBesideTest()));
             return 1;
         }
     }
@@ -137,13 +141,15 @@ int main(int argc, char **argv) {
                  open <= 100);
     allMet = allMet && open <= 100;
 
-    EspeakSynth engine;
+    SoundOutputWatch sound;
+    EspeakSynth engine(RenderHelpersBesideTest(), ReadingTableBesideTest(),
+                       SoundFileSink::WavDataLimit, sound.Wrap(AlsaSink::Source()));
     if (!engine.Prepare()) {
         std::printf("eSpeak NG is not usable here; nothing more measured\n");
         return 1;
     }
     engine.SelectVoice(QStringLiteral("普通话（男声）"));
-    const MandarinFrontEnd frontEnd(MandarinData::OpenTable(), nullptr);
+    const MandarinFrontEnd frontEnd(MandarinData::OpenTable(ReadingTableBesideTest()), nullptr);
     const QString data = QStringLiteral(TOVIK_SOURCE_DIR "/tests/data/");
     // The sets of characters' readings, then those of whole sentences heard.
     const struct {
@@ -200,16 +206,19 @@ int main(int argc, char **argv) {
         frontEnd.ForEngine(QStringView(megabyte).sliced(start, end - start));
         firstPieceMs.push_back(timer.nsecsElapsed() / 1e6);
 
+        const int outputs = sound.Made();
         const Clock::time_point asked = Clock::now();
         engine.Speak(0, megabyte);
-        while (!engine.FirstAudioTime() && Clock::now() - asked < std::chrono::seconds(5))
+        auto firstSound = [&] {
+            return sound.Made() > outputs ? sound.FirstWrite() : std::nullopt;
+        };
+        while (!firstSound() && Clock::now() - asked < std::chrono::seconds(5))
             std::this_thread::sleep_for(std::chrono::microseconds(200));
-        if (const auto first = engine.FirstAudioTime())
+        if (const auto first = firstSound())
             firstSoundMs.push_back(
                 std::chrono::duration<double, std::milli>(*first - asked).count());
         engine.Stop();
-        while (engine.IsSpeaking())
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        WaitForEngine(engine);
     }
     if (firstSoundMs.empty()) {
         std::printf("no sound device took samples (run under scripts/test-env); first sound "

@@ -43,9 +43,9 @@ double Milliseconds(Clock::duration span) {
 // (by ALSA's account of what it still holds) to its mark being in the text box.
 bool MeasureHighlightLag() {
     TempProgramDir dir;
-    std::unique_ptr<SpeechSynth> speech = SpeechSynth::Create();
+    std::unique_ptr<SpeechSynth> speech = SpeechSynth::Create(dir.paths.ProgramFolder());
     ScriptedDialogs dialogs;
-    Facilities facilities = dialogs.MakeFacilities(dir.mixers);
+    Facilities facilities = dialogs.MakeFacilities(dir.paths, dir.mixers);
     MainWindow window(*speech, facilities);
     QList<double> lags;
     QList<double> sentenceSpans;
@@ -91,9 +91,9 @@ bool MeasureHighlightLag() {
 // upper bounds.
 bool MeasurePauseAndResume() {
     TempProgramDir dir;
-    std::unique_ptr<SpeechSynth> speech = SpeechSynth::Create();
+    std::unique_ptr<SpeechSynth> speech = SpeechSynth::Create(dir.paths.ProgramFolder());
     ScriptedDialogs dialogs;
-    Facilities facilities = dialogs.MakeFacilities(dir.mixers);
+    Facilities facilities = dialogs.MakeFacilities(dir.paths, dir.mixers);
     MainWindow window(*speech, facilities);
     SinkRecorder recorder;
     if (!recorder.Start())
@@ -178,7 +178,7 @@ bool MeasureKeystroke() {
     TempProgramDir dir;
     RecordingSpeech speech;
     ScriptedDialogs dialogs;
-    Facilities facilities = dialogs.MakeFacilities(dir.mixers);
+    Facilities facilities = dialogs.MakeFacilities(dir.paths, dir.mixers);
     MainWindow window(speech, facilities);
     const QString sentence = QStringLiteral("今天天气很好，我们一起去公园散步。\n");
     window.Controls().文本->setPlainText(

@@ -6,7 +6,7 @@
 #include "engine/SpeechSynth.h"
 #include "platform/Facilities.h"
 #include "platform/Mixer.h"
-#include "platform/ProgramDirectory.h"
+#include "platform/Paths.h"
 #include "reading/ReadingSpeed.h"
 #include "reading/ReadingStatus.h"
 #include "reading/StatusLine.h"
@@ -70,9 +70,8 @@ int main(int argc, char *argv[]) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     QTemporaryDir folder;
-    ProgramDirectory::Override(folder.path());
     SilentSpeech speech;
-    Facilities facilities = MachineFacilities();
+    Facilities facilities = MachineFacilities(Paths(ExecutableFolder(), folder.path()));
     class SilentMixers final : public MixerSource {
     public:
         std::unique_ptr<Mixer> Create() override { return std::make_unique<SilentMixer>(); }
@@ -95,6 +94,5 @@ int main(int argc, char *argv[]) {
             qPrintable(QStringLiteral("RefreshReadingStatus, 20 MB, %1").arg(QLatin1String(name))),
             micros, "us", "-", 0, "< 1000 us", ok);
     }
-    ProgramDirectory::Override(QString());
     return pass ? 0 : 1;
 }

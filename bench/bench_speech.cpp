@@ -4,7 +4,11 @@
 // any later than a short one). The export's speed is measured by bench_export.
 // Needs a sound device: run it under scripts/test-env.
 #include "BenchReport.h"
+#include "engine/AlsaSink.h"
 #include "engine/EspeakSynth.h"
+#include "support/BesideTest.h"
+#include "support/EngineProbe.h"
+#include "support/SoundOutputWatch.h"
 
 #include <QCoreApplication>
 
@@ -33,16 +37,18 @@ double Median(std::vector<double> values) {
     return values.empty() ? 0 : values[values.size() / 2];
 }
 
-// Milliseconds from Speak to the first samples at the device; empty when none came.
-std::optional<double> StartLatency(EspeakSynth &engine, const QString &text) {
+// Milliseconds from Speak to the first samples at the device, which the engine reaches through
+// `sound`; empty when none came.
+std::optional<double> StartLatency(EspeakSynth &engine, const SoundOutputWatch &sound,
+                                   const QString &text) {
     engine.Stop();
-    while (engine.IsSpeaking())
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    WaitForEngine(engine);
+    const int outputs = sound.Made();
     const Clock::time_point asked = Clock::now();
     engine.Speak(0, text);
     const Clock::time_point giveUp = asked + std::chrono::seconds(5);
     while (Clock::now() < giveUp) {
-        if (const auto first = engine.FirstAudioTime()) {
+        if (const auto first = sound.Made() > outputs ? sound.FirstWrite() : std::nullopt) {
             engine.Stop();
             return std::chrono::duration<double, std::milli>(*first - asked).count();
         }
@@ -71,7 +77,9 @@ void Print(const std::vector<Row> &rows) {
 
 int main(int argc, char **argv) {
     QCoreApplication application(argc, argv);
-    EspeakSynth engine;
+    SoundOutputWatch sound;
+    EspeakSynth engine(RenderHelpersBesideTest(), ReadingTableBesideTest(),
+                       SoundFileSink::WavDataLimit, sound.Wrap(AlsaSink::Source()));
     if (!engine.Prepare()) {
         std::printf("eSpeak NG is not usable here; nothing measured\n");
         return 1;
@@ -95,11 +103,11 @@ int main(int argc, char **argv) {
         std::optional<double> a;
         std::optional<double> b;
         if (round % 2 == 0) {
-            a = StartLatency(engine, small);
-            b = StartLatency(engine, large);
+            a = StartLatency(engine, sound, small);
+            b = StartLatency(engine, sound, large);
         } else {
-            b = StartLatency(engine, large);
-            a = StartLatency(engine, small);
+            b = StartLatency(engine, sound, large);
+            a = StartLatency(engine, sound, small);
         }
         heard = a && b;
         if (heard) {

@@ -103,7 +103,8 @@ bool BenchImport(const char *name, const QByteArray &file, const QString &decode
     out.close();
     ScriptedDialogs dialogs;
     dialogs.fileAnswerer = [&path](const FileDialogUnit &) { return path; };
-    Facilities facilities = dialogs.MakeFacilities(RecordedMixers());
+    Facilities facilities =
+        dialogs.MakeFacilities(Paths(ExecutableFolder(), dir.path()), RecordedMixers());
     FileDialogUnit unit;
     ImportedFile imported;
 
@@ -153,7 +154,7 @@ bool BenchTyping() {
     TempProgramDir dir;
     RecordingSpeech speech;
     ScriptedDialogs dialogs;
-    Facilities facilities = dialogs.MakeFacilities(dir.mixers);
+    Facilities facilities = dialogs.MakeFacilities(dir.paths, dir.mixers);
     MainWindow window(speech, facilities);
     window.show();
     (void)QTest::qWaitForWindowExposed(&window);

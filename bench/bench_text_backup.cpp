@@ -3,7 +3,7 @@
 // whole store and restore through the INI file.
 
 #include "BenchReport.h"
-#include "platform/ProgramDirectory.h"
+#include "platform/Paths.h"
 #include "text/TextBackup.h"
 
 #include <QDir>
@@ -56,7 +56,7 @@ BENCHMARK(DecodeTextBackup20MB)->Unit(benchmark::kMillisecond);
 void SaveAndLoadTextBackup(benchmark::State &state) {
     QTemporaryDir dir;
     QDir(dir.path()).mkdir(QStringLiteral("encounter"));
-    ProgramDirectory::Override(dir.path());
+    const Paths paths(ExecutableFolder(), dir.path());
     QString text;
     const QString sample = QStringLiteral("朗读助手，Tovik 1.2\r\n");
     while (text.size() < state.range(0))
@@ -64,14 +64,13 @@ void SaveAndLoadTextBackup(benchmark::State &state) {
     // The box keeps a line break as one character, and so does a restored backup.
     const QString restored = QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     for (auto _ : state) {
-        if (!SaveTextBackupInBackground(text).result() ||
-            LoadTextBackupInBackground().result() != restored) {
+        if (!SaveTextBackupInBackground(paths.TextBackupFile(), text).result() ||
+            LoadTextBackupInBackground(paths.TextBackupFile()).result() != restored) {
             state.SkipWithError("the backup did not round-trip");
             break;
         }
     }
     state.SetItemsProcessed(state.iterations() * text.size());
-    ProgramDirectory::Override(QString());
 }
 BENCHMARK(SaveAndLoadTextBackup)
     ->Arg(1'000'000)

@@ -2,13 +2,14 @@
 // Start-up of the real program, up to its main window first exposed on screen (fading
 // in or not): the entry's own steps, then "mapped" and an immediate exit.
 #include "ExposeReporter.h"
-#include "app/GlobalState.h"
 #include "app/MainWindow.h"
 #include "app/ProgramIdentity.h"
 #include "app/ProgramRun.h"
+#include "app/RunValues.h"
 #include "app/Translations.h"
 #include "engine/EspeakWarmUp.h"
 #include "platform/FontWarmUp.h"
+#include "platform/Paths.h"
 
 #include <QApplication>
 #include <QWindow>
@@ -20,11 +21,11 @@ int main(int argc, char *argv[]) {
     std::jthread speechData(WarmUpEspeak);
     QApplication application(argc, argv);
     SetProgramIdentity();
-    InitGlobalState();
+    RunValues run(Paths::LookUp());
     fonts.join();
     InstallChineseTranslations(application);
     ExposeReporter reporter;
-    return RunProgram(application, [&reporter](MainWindow &window) {
+    return RunProgram(application, run, [&reporter](MainWindow &window) {
         window.winId();
         window.windowHandle()->installEventFilter(&reporter);
     });

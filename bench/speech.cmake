@@ -1,3 +1,3 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 add_executable(bench_speech bench_speech.cpp)
-target_link_libraries(bench_speech PRIVATE tovikcore)
+target_link_libraries(bench_speech PRIVATE tovikcore toviktestsupport)

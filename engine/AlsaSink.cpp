@@ -38,7 +38,6 @@ bool AlsaSink::Open(unsigned sampleRate) {
         return false;
     }
     sampleRate_ = sampleRate;
-    wrote_ = false;
     written_ = 0;
     recent_.clear();
     return true;
@@ -86,11 +85,6 @@ bool AlsaSink::Write(const qint16 *samples, qsizetype count, const Cancelled &ca
         }
         Remember(samples, done);
         written_ += done;
-        if (!wrote_ && done > 0) {
-            wrote_ = true;
-            if (onFirstWrite)
-                onFirstWrite();
-        }
         samples += done;
         count -= done;
         Progress();

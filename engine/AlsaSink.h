@@ -56,7 +56,6 @@ private:
 
     snd_pcm_t *pcm_ = nullptr;
     unsigned sampleRate_ = 0;
-    bool wrote_ = false;
     qint64 written_ = 0;
     std::vector<qint16> recent_;
 };

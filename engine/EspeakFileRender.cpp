@@ -8,6 +8,8 @@
 #include "pinyin/MandarinData.h"
 #include "sentences/SentenceSplitter.h"
 
+#include <optional>
+
 namespace {
 
 using EspeakLibrary::SampleOutput;
@@ -35,7 +37,8 @@ void EspeakSynth::Render(const QString &text, const SoundFileRequest &request, F
     // would have started.
     std::optional<ParallelRender> helpers;
     // The table is checked here once; the helpers take this process's word for it.
-    const QByteArray tableSeal = mandarinVoice_ ? MandarinData::TableSeal() : QByteArray();
+    const QByteArray tableSeal =
+        mandarinVoice_ ? MandarinData::TableSeal(readingTablePath_) : QByteArray();
     {
         std::lock_guard lock(userReadingsMutex_);
         helpers.emplace(renderHelpers_,

@@ -4,7 +4,6 @@
 #include <espeak-ng/espeak_ng.h>
 #include <espeak-ng/speak_lib.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <mutex>
 #include <optional>
@@ -146,26 +145,6 @@ void Synthesise(QStringView piece, SampleOutput &output, bool pauseAfter, bool m
                  espeakCHARS_UTF8 | (pauseAfter ? espeakENDPAUSE : 0) | (markup ? espeakSSML : 0),
                  nullptr, nullptr);
     activeOutput = nullptr;
-}
-
-QString TracePhonemes(const QString &markup) {
-    class Discard final : public SampleOutput {
-    public:
-        bool Cancelled() const override { return false; }
-        bool Take(const short *, int) override { return true; }
-    } discard;
-    char *buffer = nullptr;
-    size_t size = 0;
-    FILE *trace = open_memstream(&buffer, &size);
-    if (!trace)
-        return {};
-    espeak_SetPhonemeTrace(espeakPHONEMES_SHOW, trace);
-    Synthesise(markup, discard, false, true);
-    espeak_SetPhonemeTrace(0, nullptr);
-    std::fclose(trace);
-    const QString phonemes = QString::fromUtf8(buffer, qsizetype(size)).simplified();
-    std::free(buffer);
-    return phonemes;
 }
 
 } // namespace EspeakLibrary

@@ -50,8 +50,4 @@ public:
 void Synthesise(QStringView piece, SampleOutput &output, bool pauseAfter = true,
                 bool markup = false);
 
-// The phonemes eSpeak says for an SSML text, as `espeak-ng -m -x` prints them: the text is
-// synthesised and its sound thrown away.
-QString TracePhonemes(const QString &markup);
-
 } // namespace EspeakLibrary

@@ -13,12 +13,6 @@ namespace {
 using EspeakLibrary::SampleOutput;
 using EspeakLibrary::Synthesise;
 
-qint64 SteadyNanoseconds() {
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(
-               std::chrono::steady_clock::now().time_since_epoch())
-        .count();
-}
-
 template <typename CancelledFn> class PlaybackOutput final : public SampleOutput {
 public:
     PlaybackOutput(SoundOutput &sink, CancelledFn cancelled) : sink_(sink), cancelled_(cancelled) {}
@@ -41,10 +35,6 @@ void EspeakSynth::Read(const QString &text, quint64 generation) {
     auto cancelled = [this, generation] { return LatestReading() != generation; };
     const std::unique_ptr<SoundOutput> device = outputs_->Create();
     SoundOutput &sink = *device;
-    sink.onFirstWrite = [this, generation] {
-        if (LatestReading() == generation)
-            firstAudioNs_ = SteadyNanoseconds();
-    };
     sink.paused = [this] { return paused_.load(); };
     // Each sentence is announced when its first frame is heard, not when it is made.
     struct SentenceStart {

@@ -14,26 +14,30 @@
 #include <espeak-ng/speak_lib.h>
 
 #include <algorithm>
+#include <future>
 
-std::unique_ptr<SpeechSynth> SpeechSynth::Create() {
-    return std::make_unique<EspeakSynth>();
+std::unique_ptr<SpeechSynth> SpeechSynth::Create(const QString &programFolder) {
+    return std::make_unique<EspeakSynth>(RenderHelpers::BesideProgram(programFolder),
+                                         MandarinData::TablePath(programFolder));
 }
 
 struct EspeakSynth::Command {
-    enum Kind { SelectVoice, Speak, Render, Phonemes, CurrentVoice };
+    enum Kind { SelectVoice, Speak, Render, Task };
     Kind kind = Speak;
     quint64 generation = 0;
     QString text;
     QString argument;
     SoundFileRequest file;
     std::shared_ptr<FileRenderJob> job;
-    std::shared_ptr<std::promise<QString>> reply;
+    std::function<void()> task;
+    // Whether the task ran.
+    std::shared_ptr<std::promise<bool>> ran;
 };
 
-EspeakSynth::EspeakSynth(RenderHelpers helpers, qint64 wavDataLimit,
+EspeakSynth::EspeakSynth(RenderHelpers helpers, QString readingTable, qint64 wavDataLimit,
                          std::unique_ptr<SoundOutputSource> outputs)
-    : renderHelpers_(std::move(helpers)), wavDataLimit_(wavDataLimit),
-      outputs_(outputs ? std::move(outputs) : AlsaSink::Source()) {
+    : renderHelpers_(std::move(helpers)), readingTablePath_(std::move(readingTable)),
+      wavDataLimit_(wavDataLimit), outputs_(outputs ? std::move(outputs) : AlsaSink::Source()) {
     // Started here, not in the initialiser list, so that it finds every member constructed.
     // eSpeak loads its data on the worker meanwhile, which keeps the program's start quick.
     worker_ = std::thread([this] { Run(); });
@@ -86,8 +90,6 @@ void EspeakSynth::SelectVoice(const QString &name) {
 
 void EspeakSynth::Speak(int, const QString &text) {
     const quint64 generation = EndWhatIsGoingOn();
-    firstAudioNs_ = 0;
-    lastSpeak_ = generation;
     Command command;
     command.kind = Command::Speak;
     command.generation = generation;
@@ -150,36 +152,15 @@ void EspeakSynth::Destroy() {
         worker_.join();
 }
 
-QString EspeakSynth::Ask(int kind, const QString &text) {
-    auto reply = std::make_shared<std::promise<QString>>();
-    auto answer = reply->get_future();
+bool EspeakSynth::RunOnEngineThread(const std::function<void()> &task) {
+    auto ran = std::make_shared<std::promise<bool>>();
+    auto outcome = ran->get_future();
     Command command;
-    command.kind = Command::Kind(kind);
-    command.text = text;
-    command.reply = reply;
+    command.kind = Command::Task;
+    command.task = task;
+    command.ran = ran;
     Post(std::move(command));
-    return answer.get();
-}
-
-QString EspeakSynth::PhonemesOf(const QString &text) {
-    return Ask(Command::Phonemes, text);
-}
-
-QString EspeakSynth::CurrentEngineVoice() {
-    return Ask(Command::CurrentVoice, {});
-}
-
-bool EspeakSynth::IsSpeaking() const {
-    return lastSpeak_.load() != speakDone_.load();
-}
-
-std::optional<std::chrono::steady_clock::time_point> EspeakSynth::FirstAudioTime() const {
-    const qint64 ns = firstAudioNs_.load();
-    if (ns == 0)
-        return std::nullopt;
-    return std::chrono::steady_clock::time_point(
-        std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-            std::chrono::nanoseconds(ns)));
+    return outcome.get();
 }
 
 // ---- worker ----
@@ -247,43 +228,22 @@ void EspeakSynth::Execute(Command &command) {
     case Command::Speak:
         if (command.generation == LatestReading())
             Read(command.text, command.generation);
-        speakDone_ = command.generation;
         break;
     case Command::Render:
         Render(command.text, command.file, *command.job, command.generation);
         break;
-    case Command::Phonemes: {
-        if (command.text.contains(u'<')) {
-            command.reply->set_value(EspeakLibrary::TracePhonemes(command.text));
-            break;
-        }
-        const QByteArray utf8 = command.text.toUtf8();
-        const void *position = utf8.constData();
-        QStringList clauses;
-        // eSpeak hands out one clause per call and clears the pointer at the end of the text.
-        for (qsizetype guard = 0; position && guard <= utf8.size(); ++guard) {
-            if (const char *phonemes = espeak_TextToPhonemes(&position, espeakCHARS_UTF8, 0))
-                clauses.append(QString::fromUtf8(phonemes).trimmed());
-        }
-        command.reply->set_value(clauses.join(u' '));
+    case Command::Task:
+        command.task();
+        command.ran->set_value(true);
         break;
-    }
-    case Command::CurrentVoice: {
-        const espeak_VOICE *voice = espeak_GetCurrentVoice();
-        command.reply->set_value(voice && voice->identifier ? QString::fromUtf8(voice->identifier)
-                                                            : QString());
-        break;
-    }
     }
 }
 
 void EspeakSynth::FinishAbandoned(Command &command) {
     if (command.job)
         command.job->Finish(FileRenderJob::Outcome::NoVoiceData);
-    if (command.reply)
-        command.reply->set_value(QString());
-    if (command.kind == Command::Speak)
-        speakDone_ = command.generation;
+    if (command.ran)
+        command.ran->set_value(false);
 }
 
 void EspeakSynth::UseVoice(const QString &name) {
@@ -320,6 +280,6 @@ void EspeakSynth::ApplyRate() {
     // is used, and the window's start has no need to wait for that (the program checks it once
     // its window is up, so this rarely waits).
     if (!readingTable_)
-        readingTable_ = MandarinData::OpenTable();
+        readingTable_ = MandarinData::OpenTable(readingTablePath_);
     return MandarinFrontEnd(readingTable_, std::move(user)).ForEngine(piece);
 }

@@ -13,13 +13,11 @@
 #include <QStringList>
 
 #include <atomic>
-#include <chrono>
 #include <condition_variable>
 #include <deque>
-#include <future>
+#include <functional>
 #include <memory>
 #include <mutex>
-#include <optional>
 #include <thread>
 
 // The speech engine: eSpeak NG on a worker thread of its own. eSpeak NG is not thread-safe,
@@ -32,13 +30,13 @@
 class EspeakSynth final : public SpeechSynth {
 public:
     // Long file renderings are shared out among `helpers`; without any they stay in this
-    // process. Sound data above `wavDataLimit` bytes makes a rendered file RF64 instead of a
-    // plain WAV: the WAV format's own limit unless given (a lower one makes the switch
-    // affordable to try). Readings are heard through the outputs `outputs` makes: the sound
-    // device (AlsaSink) unless given.
-    explicit EspeakSynth(RenderHelpers helpers = RenderHelpers::BesideProgram(),
-                         qint64 wavDataLimit = SoundFileSink::WavDataLimit,
-                         std::unique_ptr<SoundOutputSource> outputs = nullptr);
+    // process. Mandarin voices read with the reading table at `readingTable`. Sound data above
+    // `wavDataLimit` bytes makes a rendered file RF64 instead of a plain WAV: the WAV format's
+    // own limit unless given (a lower one makes the switch affordable to try). Readings are
+    // heard through the outputs `outputs` makes: the sound device (AlsaSink) unless given.
+    EspeakSynth(RenderHelpers helpers, QString readingTable,
+                qint64 wavDataLimit = SoundFileSink::WavDataLimit,
+                std::unique_ptr<SoundOutputSource> outputs = nullptr);
     ~EspeakSynth() override;
 
     bool Prepare() override;
@@ -58,16 +56,11 @@ public:
     void Destroy() override;
     void SetUserReadings(std::shared_ptr<const UserReadings> list) override;
 
-    // eSpeak's phoneme names for the text in the voice in force, as `espeak-ng -x` shows
-    // them; empty when the engine is unusable. Waits for a reading in progress to end.
-    QString PhonemesOf(const QString &text);
-    // The eSpeak voice in force, as "identifier" or "identifier+variant".
-    QString CurrentEngineVoice();
-    // True from Speak until the reading has played out (or was stopped) and the sound device
-    // is closed again.
-    bool IsSpeaking() const;
-    // When the latest Speak first handed samples to the sound device; empty before that.
-    std::optional<std::chrono::steady_clock::time_point> FirstAudioTime() const;
+    // Runs `task` on the engine's thread once everything asked before is done (a reading, to
+    // its end), and waits for it: there eSpeak may be called, in the state the engine left it
+    // in (its voice, its rate). False, with `task` not run, when the engine has no eSpeak (none
+    // found, or destroyed).
+    bool RunOnEngineThread(const std::function<void()> &task);
 
 private:
     struct Command;
@@ -78,7 +71,6 @@ private:
     void WaitReady() const;
     // The voice list with the eSpeak voice behind each name.
     QList<VoiceChoice> VoiceChoices();
-    QString Ask(int kind, const QString &text);
 
     // Worker side.
     void Run();
@@ -98,6 +90,7 @@ private:
     void FinishAbandoned(Command &command);
 
     RenderHelpers renderHelpers_;
+    const QString readingTablePath_;
     const qint64 wavDataLimit_;
     const std::unique_ptr<SoundOutputSource> outputs_;
     std::thread worker_;
@@ -118,9 +111,6 @@ private:
     std::atomic<bool> quitting_{false};
     std::atomic<bool> paused_{false};
     std::atomic<int> rate_{0};
-    std::atomic<quint64> lastSpeak_{0};
-    std::atomic<quint64> speakDone_{0};
-    std::atomic<qint64> firstAudioNs_{0};
 
     std::mutex userReadingsMutex_;
     std::shared_ptr<const UserReadings> userReadings_ = std::make_shared<UserReadings>();

@@ -28,8 +28,6 @@ public:
     virtual qint64 WrittenFrames() const = 0;
     virtual qint64 PlayedFrames() const = 0;
 
-    // Called once, right after the first samples were handed over.
-    std::function<void()> onFirstWrite;
     // Asked between writes and waits: while true the output is silent and holds its place.
     std::function<bool()> paused;
     // Called after every write and every short wait, so that the caller can follow

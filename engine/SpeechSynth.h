@@ -43,8 +43,9 @@ class SpeechSynth {
 public:
     virtual ~SpeechSynth() = default;
 
-    // Creates the real engine (eSpeak NG on its own worker thread, ALSA "default", libsndfile).
-    static std::unique_ptr<SpeechSynth> Create();
+    // Creates the real engine (eSpeak NG on its own worker thread, ALSA "default", libsndfile)
+    // with the render helpers and the reading table beside the program in `programFolder`.
+    static std::unique_ptr<SpeechSynth> Create(const QString &programFolder);
 
     // Readies the engine before the voice list is read. Result not needed by callers.
     virtual bool Prepare() = 0;

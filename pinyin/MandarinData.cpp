@@ -1,9 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "pinyin/MandarinData.h"
 
-#include "platform/ProgramDirectory.h"
-
-#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -15,12 +12,9 @@ namespace MandarinData {
 
 namespace {
 
-QString &OverriddenTablePath() {
-    static QString path;
-    return path;
-}
-
-// The process's one check of the table.
+// The process's one check of the table: the program's start checks it while the window is
+// being shown, and the engine and the export take what it found. A check of another path
+// (tests try tables of their own) replaces it.
 struct ProcessCheck {
     std::mutex mutex;
     QString path;
@@ -32,14 +26,12 @@ ProcessCheck &TheCheck() {
     return check;
 }
 
-CheckedTable CheckedOnce() {
+CheckedTable CheckedOnce(const QString &path) {
     ProcessCheck &check = TheCheck();
     std::shared_ptr<std::promise<CheckedTable>> mine;
     std::shared_future<CheckedTable> result;
-    QString path;
     {
         std::lock_guard lock(check.mutex);
-        path = TablePath();
         if (!check.result.valid() || check.path != path) {
             mine = std::make_shared<std::promise<CheckedTable>>();
             check.result = mine->get_future().share();
@@ -58,22 +50,8 @@ constexpr QByteArrayView NoTableSeal = "none";
 
 } // namespace
 
-QString TablePath() {
-    if (!OverriddenTablePath().isEmpty())
-        return OverriddenTablePath();
-    const QString folder =
-        QCoreApplication::instance()
-            ? QCoreApplication::applicationDirPath()
-            : QFileInfo(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath())
-                  .absolutePath();
-    return folder + u'/' + QLatin1StringView(ReadingTable::FileName);
-}
-
-void OverrideTablePath(const QString &path) {
-    std::lock_guard lock(TheCheck().mutex);
-    OverriddenTablePath() = path;
-    // A test may put another file at the same path: it is checked afresh.
-    TheCheck().result = {};
+QString TablePath(const QString &programFolder) {
+    return programFolder + u'/' + QLatin1StringView(ReadingTable::FileName);
 }
 
 CheckedTable CheckTable(const QString &path) {
@@ -84,40 +62,40 @@ CheckedTable CheckTable(const QString &path) {
             QFileInfo::exists(path) ? TableState::Damaged : TableState::Missing};
 }
 
-std::shared_ptr<const ReadingTable> OpenTable() {
-    return CheckedOnce().table;
+std::shared_ptr<const ReadingTable> OpenTable(const QString &path) {
+    return CheckedOnce(path).table;
 }
 
-TableState CheckedTableState() {
-    return CheckedOnce().state;
+TableState CheckedTableState(const QString &path) {
+    return CheckedOnce(path).state;
 }
 
-QByteArray TableSeal() {
-    const CheckedTable checked = CheckedOnce();
+QByteArray TableSeal(const QString &path) {
+    const CheckedTable checked = CheckedOnce(path);
     if (checked.state != TableState::Sound)
         return NoTableSeal.toByteArray();
     return SoundSeal.toByteArray() + QByteArray::number(checked.table->Checksum(), 16);
 }
 
-std::shared_ptr<const ReadingTable> OpenSealedTable(const QByteArray &seal) {
+std::shared_ptr<const ReadingTable> OpenSealedTable(const QString &path, const QByteArray &seal) {
     if (seal == NoTableSeal)
         return std::make_shared<ReadingTable>();
     if (seal.startsWith(SoundSeal)) {
         bool valid = false;
         const std::uint64_t checksum = seal.mid(SoundSeal.size()).toULongLong(&valid, 16);
         auto table = std::make_shared<ReadingTable>();
-        if (valid && table->Open(TablePath()) && table->Checksum() == checksum)
+        if (valid && table->Open(path) && table->Checksum() == checksum)
             return table;
     }
-    return OpenTable();
+    return OpenTable(path);
 }
 
-QString UserListPath() {
-    return ProgramDirectory::Path() + u'/' + UserReadings::FileName();
+QString UserListPath(const QString &settingsFolder) {
+    return settingsFolder + u'/' + UserReadings::FileName();
 }
 
-std::shared_ptr<const UserReadings> ReadUserList() {
-    QFile file(UserListPath());
+std::shared_ptr<const UserReadings> ReadUserList(const QString &path) {
+    QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return std::make_shared<UserReadings>();
     return std::make_shared<UserReadings>(UserReadings::Parse(file.readAll()));

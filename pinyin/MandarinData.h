@@ -10,12 +10,11 @@
 #include <memory>
 
 // Where the front end's data lives: the reading table beside the executable (an install puts
-// it there with the program and tovik-reading), the user's list in the program directory.
+// it there with the program and tovik-reading), the user's list in the settings folder.
 namespace MandarinData {
 
-QString TablePath();
-// Test programs live in a folder of their own; an empty path restores the default.
-void OverrideTablePath(const QString &path);
+// The reading table of the program in `programFolder`.
+QString TablePath(const QString &programFolder);
 
 enum class TableState { Sound, Missing, Damaged };
 struct CheckedTable {
@@ -27,21 +26,24 @@ struct CheckedTable {
 // format counts as damaged: it is there, and no reading can be taken from it.
 CheckedTable CheckTable(const QString &path);
 
-// The process's table, checked once: the first caller checks it, later ones (on any thread)
-// get the same. An empty table when missing or damaged, so no wrong reading is ever given.
-std::shared_ptr<const ReadingTable> OpenTable();
-TableState CheckedTableState();
+// The table at `path`, checked once in the process: the first caller checks it, later ones
+// (on any thread) asking for the same path get the same. An empty table when missing or
+// damaged, so no wrong reading is ever given.
+std::shared_ptr<const ReadingTable> OpenTable(const QString &path);
+TableState CheckedTableState(const QString &path);
 
-// What a render helper started by this process is told about the table, so that it need not
-// check the whole file once more: the checksum of the table found sound, or that none is.
-QByteArray TableSeal();
-// The table as the helper takes it: trusted when the file still carries the sealed checksum,
-// checked as OpenTable does otherwise (or without a seal).
-std::shared_ptr<const ReadingTable> OpenSealedTable(const QByteArray &seal);
+// What a render helper started by this process is told about the table at `path`, so that it
+// need not check the whole file once more: the checksum of the table found sound, or that
+// none is.
+QByteArray TableSeal(const QString &path);
+// The table at `path` as the helper takes it: trusted when the file still carries the sealed
+// checksum, checked as OpenTable does otherwise (or without a seal).
+std::shared_ptr<const ReadingTable> OpenSealedTable(const QString &path, const QByteArray &seal);
 
-QString UserListPath();
-// The list as it is on disk now; an empty list when there is none.
-std::shared_ptr<const UserReadings> ReadUserList();
+// The user's list in `settingsFolder`.
+QString UserListPath(const QString &settingsFolder);
+// The list at `path` as it is on disk now; an empty list when there is none.
+std::shared_ptr<const UserReadings> ReadUserList(const QString &path);
 
 // How many malformed lines a message names; it counts the rest.
 constexpr qsizetype LinesNamedInMessage = 5;

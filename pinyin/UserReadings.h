@@ -11,7 +11,7 @@
 // English words ("SQL=sequel", said by the English voice).
 class UserReadings {
 public:
-    // The list's name in the program directory.
+    // The list's name in the settings folder.
     static QString FileName() { return QStringLiteral("读音词典.txt"); }
 
     // No entry is longer than this (UTF-16 units, comment aside): a longer line is a paste

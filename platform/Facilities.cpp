@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/Facilities.h"
 
-Facilities MachineFacilities() {
-    Facilities facilities;
+Facilities MachineFacilities(const Paths &paths) {
+    Facilities facilities(paths);
     facilities.messageBoxes = MessageBoxes::CreateQtBoxes();
     facilities.fileDialogs = FileDialogs::CreateQtDialogs();
     facilities.browser = Browser::CreateDesktopBrowser();

@@ -6,16 +6,21 @@
 #include "platform/FileDialogs.h"
 #include "platform/MessageBoxes.h"
 #include "platform/Mixer.h"
+#include "platform/Paths.h"
 #include "platform/SkinEngine.h"
 #include "platform/TrayNotify.h"
 #include "platform/WindowEffects.h"
 
 #include <memory>
 
-// Everything outside the program that its windows reach, one interface each. The program
-// runs on the machine's own (MachineFacilities); tests build a set that records and
-// scripts instead, so nothing of it is process-wide.
+// Everything outside the program that its windows reach: the folders of its files, and one
+// interface each for the rest. The program runs on the machine's own (MachineFacilities);
+// tests build a set over a folder of their own that records and scripts instead, so nothing
+// of it is process-wide.
 struct Facilities {
+    explicit Facilities(Paths folders) : paths(std::move(folders)) {}
+
+    Paths paths;
     std::unique_ptr<MessageBoxPresenter> messageBoxes;
     std::unique_ptr<FileDialogPresenter> fileDialogs;
     std::unique_ptr<WebBrowser> browser;
@@ -26,6 +31,7 @@ struct Facilities {
     std::unique_ptr<SkinAttacher> skins;
 };
 
-// The desktop's dialogs, the user's browser, the machine's drive and mixer, the window
-// system's opacity, the desktop's notification area and the skin engine.
-Facilities MachineFacilities();
+// The program's files in `paths`; the desktop's dialogs, the user's browser, the machine's
+// drive and mixer, the window system's opacity, the desktop's notification area and the skin
+// engine.
+Facilities MachineFacilities(const Paths &paths);

@@ -10,19 +10,6 @@
 namespace SkinEngine {
 namespace {
 
-struct EngineState {
-    // The look the platform gave the application before the first skin.
-    std::optional<QPalette> platformPalette;
-    QByteArray attached;
-    // Registered images must stay in memory for as long as they are registered.
-    QByteArray registeredImages;
-};
-
-EngineState &State() {
-    static EngineState state;
-    return state;
-}
-
 bool SetRoleColour(QPalette &palette, QStringView roleText, const QColor &colour) {
     bool disabledOnly = false;
     if (roleText.startsWith(u"Disabled:")) {
@@ -45,18 +32,54 @@ const uchar *Bytes(const QByteArray &images) {
     return reinterpret_cast<const uchar *>(images.constData());
 }
 
-// Puts the look in place; the new images are registered before the sheet that names
-// them, the old ones leave after the sheet that named them is gone.
-void ApplyLook(const QPalette &palette, const QString &styleSheet, const QByteArray &images) {
-    EngineState &state = State();
-    const QByteArray previous = std::exchange(state.registeredImages, images);
-    if (!state.registeredImages.isEmpty())
-        QResource::registerResource(Bytes(state.registeredImages));
-    QApplication::setPalette(palette);
-    qApp->setStyleSheet(styleSheet);
-    if (!previous.isEmpty())
-        QResource::unregisterResource(Bytes(previous));
-}
+class Engine final : public SkinAttacher {
+public:
+    Engine() = default;
+    Engine(const Engine &) = delete;
+    Engine &operator=(const Engine &) = delete;
+    ~Engine() override {
+        // Its images leave with it, and so must the sheet that names them.
+        if (platformPalette_ && qApp)
+            ApplyLook(*platformPalette_, QString(), QByteArray());
+    }
+
+    bool ApplySkin(QByteArrayView resource) override {
+        if (!platformPalette_)
+            platformPalette_ = QApplication::palette();
+        if (resource.isEmpty()) {
+            ApplyLook(*platformPalette_, QString(), QByteArray());
+            attached_.clear();
+            return true;
+        }
+        const std::optional<Skin> skin = Parse(resource, *platformPalette_);
+        if (!skin)
+            return false;
+        ApplyLook(skin->palette, skin->styleSheet, skin->images);
+        attached_ = resource.toByteArray();
+        return true;
+    }
+
+    QByteArray AttachedResource() const override { return attached_; }
+
+private:
+    // Puts the look in place; the new images are registered before the sheet that names
+    // them, the old ones leave after the sheet that named them is gone.
+    void ApplyLook(const QPalette &palette, const QString &styleSheet, const QByteArray &images) {
+        const QByteArray previous = std::exchange(registeredImages_, images);
+        if (!registeredImages_.isEmpty())
+            QResource::registerResource(Bytes(registeredImages_));
+        QApplication::setPalette(palette);
+        qApp->setStyleSheet(styleSheet);
+        if (!previous.isEmpty())
+            QResource::unregisterResource(Bytes(previous));
+    }
+
+    // The look the platform gave the application before the first skin.
+    std::optional<QPalette> platformPalette_;
+    QByteArray attached_;
+    // Registered images must stay in memory for as long as they are registered.
+    QByteArray registeredImages_;
+};
 
 } // namespace
 
@@ -95,32 +118,7 @@ std::optional<Skin> Parse(QByteArrayView resource, const QPalette &base) {
     return skin;
 }
 
-bool ApplySkin(QByteArrayView resource) {
-    EngineState &state = State();
-    if (!state.platformPalette)
-        state.platformPalette = QApplication::palette();
-    if (resource.isEmpty()) {
-        ApplyLook(*state.platformPalette, QString(), QByteArray());
-        state.attached.clear();
-        return true;
-    }
-    const std::optional<Skin> skin = Parse(resource, *state.platformPalette);
-    if (!skin)
-        return false;
-    ApplyLook(skin->palette, skin->styleSheet, skin->images);
-    state.attached = resource.toByteArray();
-    return true;
-}
-
-QByteArray AttachedResource() {
-    return State().attached;
-}
-
 std::unique_ptr<SkinAttacher> CreateSkinEngine() {
-    class Engine final : public SkinAttacher {
-    public:
-        bool ApplySkin(QByteArrayView resource) override { return SkinEngine::ApplySkin(resource); }
-    };
     return std::make_unique<Engine>();
 }
 

@@ -9,7 +9,7 @@
 #include <memory>
 #include <optional>
 
-// The skin engine: draws every window of the program, open now or opened later, in the
+// The skin engine: draws every window of the application, open now or opened later, in the
 // skin it was last given.
 //
 // A skin resource is the four bytes ".SHE" followed by UTF-8 text:
@@ -37,25 +37,23 @@ inline constexpr char Magic[] = ".SHE";
 // starts from `base` and changes only the colours the resource names.
 std::optional<Skin> Parse(QByteArrayView resource, const QPalette &base = QPalette());
 
-// From now on the application's windows are drawn in the skin `resource` describes,
-// replacing the one before; an empty resource brings back the platform's own look. The
-// resource is copied. False when it is not a skin (the look then stays as it was).
-bool ApplySkin(QByteArrayView resource);
-
-// The resource in effect (empty for the platform's own look).
-QByteArray AttachedResource();
-
 } // namespace SkinEngine
 
 // Puts skins into effect: the skin engine, or a record of the resources in tests.
 class SkinAttacher {
 public:
     virtual ~SkinAttacher() = default;
-    // As SkinEngine::ApplySkin.
+    // From now on the application's windows are drawn in the skin `resource` describes,
+    // replacing the one before; an empty resource brings back the platform's own look. The
+    // resource is copied. False when it is not a skin (the look then stays as it was).
     virtual bool ApplySkin(QByteArrayView resource) = 0;
+    // The resource in effect (empty for the platform's own look).
+    virtual QByteArray AttachedResource() const = 0;
 };
 
 namespace SkinEngine {
-// SkinEngine::ApplySkin.
+// The skin engine of the application, whose look it owns while it lives: the look the
+// platform gave before its first skin comes back when it goes. The look is the application's,
+// so one engine at a time puts skins into effect.
 std::unique_ptr<SkinAttacher> CreateSkinEngine();
 } // namespace SkinEngine

@@ -2,32 +2,22 @@
 #include "platform/WindowEffects.h"
 
 #include <QGuiApplication>
-#include <QTimer>
 #include <QWidget>
 
 #include <xcb/xcb.h>
 
 #include <algorithm>
-#include <atomic>
+#include <optional>
 
 namespace WindowEffects {
 namespace {
+
 // Only these platforms make a whole window translucent; the others (Wayland, the headless
 // one) refuse with a warning at every change.
 bool PlatformShowsOpacity() {
     const QString platform = QGuiApplication::platformName();
     return platform == QLatin1String("xcb") || platform == QLatin1String("windows") ||
            platform == QLatin1String("cocoa");
-}
-
-// Installed only while a level is set: passes on every message but the platform's refusal,
-// since other threads may log meanwhile.
-std::atomic<QtMessageHandler> passedOn{nullptr};
-void DropOpacityRefusal(QtMsgType type, const QMessageLogContext &context, const QString &text) {
-    if (type == QtWarningMsg && text.contains(QLatin1String("opacity")))
-        return;
-    if (const QtMessageHandler handler = passedOn.load())
-        handler(type, context, text);
 }
 
 // Qt queues the change on its X connection and leaves it there until something else has to
@@ -38,26 +28,29 @@ void SendToDisplay() {
             xcb_flush(connection);
     }
 }
-} // namespace
 
 void SetWindowOpacity(QWidget *window, int level) {
-    const double opacity = std::clamp(level, 0, 255) / 255.0;
-    // Where the window cannot show it the level is still kept on the window, quietly: a
-    // warning per fade step would flood the log.
-    if (!PlatformShowsOpacity()) {
-        passedOn = qInstallMessageHandler(DropOpacityRefusal);
-        window->setWindowOpacity(opacity);
-        qInstallMessageHandler(passedOn.load());
-        return;
-    }
-    window->setWindowOpacity(opacity);
+    window->setWindowOpacity(std::clamp(level, 0, 255) / 255.0);
     SendToDisplay();
 }
+
+} // namespace
 
 std::unique_ptr<WindowOpacity> CreateSystemOpacity() {
     class SystemOpacity final : public WindowOpacity {
     public:
-        void Set(QWidget *window, int level) override { SetWindowOpacity(window, level); }
+        void Set(QWidget *window, int level) override {
+            // Asked once: the platform is the application's for its whole run. Where it cannot
+            // show a translucent window the window stays opaque and is never asked to be
+            // otherwise, as a refusal at every fade step would flood the log.
+            if (!shown_)
+                shown_ = PlatformShowsOpacity();
+            if (*shown_)
+                SetWindowOpacity(window, level);
+        }
+
+    private:
+        std::optional<bool> shown_;
     };
     return std::make_unique<SystemOpacity>();
 }

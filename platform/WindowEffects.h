@@ -5,23 +5,17 @@
 
 class QWidget;
 
-namespace WindowEffects {
-
-// Makes the whole window translucent with opacity level/255; levels outside 0..255 are
-// taken as the nearest end.
-void SetWindowOpacity(QWidget *window, int level);
-
-} // namespace WindowEffects
-
 // Sets the opacity of whole windows: the window system's, or a record of the levels in tests.
 class WindowOpacity {
 public:
     virtual ~WindowOpacity() = default;
-    // As WindowEffects::SetWindowOpacity.
+    // Makes the whole window translucent with opacity level/255; levels outside 0..255 are
+    // taken as the nearest end.
     virtual void Set(QWidget *window, int level) = 0;
 };
 
 namespace WindowEffects {
-// WindowEffects::SetWindowOpacity.
+// The window system's. Where the platform cannot show a translucent window (Wayland, the
+// headless one) windows stay opaque: they are never asked to be otherwise.
 std::unique_ptr<WindowOpacity> CreateSystemOpacity();
 } // namespace WindowEffects

@@ -69,7 +69,7 @@ void ReadPart(const ReadingControls &controls, SpeechSynth &speech, qsizetype fr
         if (!Speak(controls, speech, {part, true, 0, from, to - from}, framing))
             return;
     }
-    SaveTextBackupInBackground(content);
+    SaveTextBackupInBackground(controls.facilities->paths.TextBackupFile(), content);
 }
 
 bool IsReading(const ReadingControls &controls) {

@@ -2,9 +2,9 @@
 #include "reading/ReadingSpeed.h"
 
 #include "engine/SpeechSynth.h"
+#include "platform/Facilities.h"
 #include "platform/IniFile.h"
 #include "platform/NumberText.h"
-#include "platform/ProgramDirectory.h"
 #include "reading/ReadingControls.h"
 #include "reading/StatusLine.h"
 
@@ -32,7 +32,7 @@ QString SpeedText(int position) {
 
 void OnSpeedChanged(const ReadingControls &controls, SpeechSynth &speech) {
     const int position = controls.速度->value();
-    IniFile::Write(ProgramDirectory::SettingsFile(), SpeedSection, SpeedKey,
+    IniFile::Write(controls.facilities->paths.SettingsFile(), SpeedSection, SpeedKey,
                    QString::number(position));
     speech.SetRate(RateForPosition(position));
     controls.status->ShowSpeed(position);
@@ -42,7 +42,7 @@ void RestoreStoredSpeed(const ReadingControls &controls, SpeechSynth &speech) {
     // Never stored: the slider stays at its normal speed rather than reading a missing
     // value as 0, the slowest.
     if (const std::optional<QString> stored =
-            IniFile::Find(ProgramDirectory::SettingsFile(), SpeedSection, SpeedKey)) {
+            IniFile::Find(controls.facilities->paths.SettingsFile(), SpeedSection, SpeedKey)) {
         const QSignalBlocker quiet(controls.速度);
         controls.速度->setValue(NumberText::ToInteger(*stored)); // kept within 1..50
     }

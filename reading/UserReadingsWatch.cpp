@@ -8,9 +8,10 @@
 #include <QFileInfo>
 #include <QThread>
 
-UserReadingsWatch::UserReadingsWatch(SpeechSynth &speech, MessageBoxPresenter &boxes,
-                                     QWidget *parent)
-    : QObject(nullptr), speech_(speech), boxes_(boxes), parent_(parent) {
+UserReadingsWatch::UserReadingsWatch(SpeechSynth &speech, QString listPath,
+                                     MessageBoxPresenter &boxes, QWidget *parent)
+    : QObject(nullptr), speech_(speech), listPath_(std::move(listPath)), boxes_(boxes),
+      parent_(parent) {
     settle_.setSingleShot(true);
     settle_.setInterval(150);
     connect(&settle_, &QTimer::timeout, this, &UserReadingsWatch::Reload);
@@ -28,7 +29,7 @@ UserReadingsWatch::~UserReadingsWatch() {
 }
 
 void UserReadingsWatch::Watch() {
-    const QString path = MandarinData::UserListPath();
+    const QString &path = listPath_;
     const QString folder = QFileInfo(path).absolutePath();
     if (!watcher_.directories().contains(folder))
         watcher_.addPath(folder);
@@ -44,7 +45,8 @@ void UserReadingsWatch::Reload() {
         return;
     }
     auto list = std::make_shared<std::shared_ptr<const UserReadings>>();
-    reader_ = QThread::create([list] { *list = MandarinData::ReadUserList(); });
+    reader_ =
+        QThread::create([list, path = listPath_] { *list = MandarinData::ReadUserList(path); });
     connect(reader_, &QThread::finished, this, [this, list] {
         reader_->deleteLater();
         reader_ = nullptr;

@@ -15,8 +15,8 @@ class QThread;
 class QWidget;
 class SpeechSynth;
 
-// Keeps the engine's Mandarin readings in step with the user's pronunciation list
-// (读音词典.txt in the program directory): read when the window is made and again whenever
+// Keeps the engine's Mandarin readings in step with the user's pronunciation list at
+// `listPath` (读音词典.txt in the settings folder): read when the window is made and again whenever
 // the file appears, changes or goes away. The program never writes the file. The list is read
 // on a thread of its own, so that a list of any size leaves the window and the voice
 // answering; the engine keeps the list it had until the new one is read. Malformed lines
@@ -24,7 +24,8 @@ class SpeechSynth;
 class UserReadingsWatch : public QObject {
     Q_OBJECT
 public:
-    UserReadingsWatch(SpeechSynth &speech, MessageBoxPresenter &boxes, QWidget *parent);
+    UserReadingsWatch(SpeechSynth &speech, QString listPath, MessageBoxPresenter &boxes,
+                      QWidget *parent);
     ~UserReadingsWatch() override;
 
 private:
@@ -33,6 +34,7 @@ private:
     void Take(const std::shared_ptr<const UserReadings> &list);
 
     SpeechSynth &speech_;
+    const QString listPath_;
     MessageBoxPresenter &boxes_;
     QWidget *parent_;
     QFileSystemWatcher watcher_;

@@ -5,7 +5,7 @@
 #include "platform/MessageBoxes.h"
 #include "platform/Mixer.h"
 #include "platform/NumberText.h"
-#include "platform/ProgramDirectory.h"
+#include "platform/Paths.h"
 
 #include <QLabel>
 #include <QSignalBlocker>
@@ -24,9 +24,9 @@ constexpr int LevelPerVolumeStep = 650;
 
 // Nothing when the volume was never stored: a first start must not read that as 0 and
 // mute the whole computer.
-std::optional<int> StoredVolume() {
+std::optional<int> StoredVolume(const Paths &paths) {
     const std::optional<QString> stored =
-        IniFile::Find(ProgramDirectory::SettingsFile(), VolumeSection, VolumeKey);
+        IniFile::Find(paths.SettingsFile(), VolumeSection, VolumeKey);
     if (!stored)
         return std::nullopt;
     return NumberText::ToInteger(*stored);
@@ -47,8 +47,8 @@ std::optional<int> SystemVolume(Mixer &mixer) {
 
 } // namespace
 
-bool IsVolumeStored() {
-    return StoredVolume().has_value();
+bool IsVolumeStored(const Paths &paths) {
+    return StoredVolume(paths).has_value();
 }
 
 QString VolumeText(int volume) {
@@ -65,8 +65,9 @@ void SetSystemVolume(Mixer &mixer, int volume, MessageBoxPresenter &boxes, QWidg
     mixer.Close();
 }
 
-void ApplyStoredVolume(Mixer &mixer, MessageBoxPresenter &boxes, QWidget *window) {
-    const std::optional<int> stored = StoredVolume();
+void ApplyStoredVolume(const Paths &paths, Mixer &mixer, MessageBoxPresenter &boxes,
+                       QWidget *window) {
+    const std::optional<int> stored = StoredVolume(paths);
     if (!stored)
         return;
     // A hand-edited value outside the slider's range must not reach the mixer as a level
@@ -80,14 +81,14 @@ void OnVolumeSliderChanged(const VolumeControls &controls) {
     SetSystemVolume(*controls.系统音量1, controls.滑块条1->value() - 1, *controls.boxes,
                     controls.window);
     controls.标签3->setText(VolumeText(controls.滑块条1->value() - 1));
-    IniFile::Write(ProgramDirectory::SettingsFile(), VolumeSection, VolumeKey,
+    IniFile::Write(controls.paths->SettingsFile(), VolumeSection, VolumeKey,
                    QString::number(controls.滑块条1->value() - 1));
 }
 
 void RestoreVolumeSlider(const VolumeControls &controls) {
     // Never stored: the slider shows what the system plays at now, and the reading of a
     // missing value (0) only when the mixer cannot tell.
-    std::optional<int> volume = StoredVolume();
+    std::optional<int> volume = StoredVolume(*controls.paths);
     if (!volume)
         volume = SystemVolume(*controls.系统音量1);
     {

@@ -5,6 +5,7 @@
 
 class MessageBoxPresenter;
 class Mixer;
+class Paths;
 class QLabel;
 class QSlider;
 class QWidget;
@@ -17,12 +18,15 @@ struct VolumeControls {
     QLabel *标签3;
     Mixer *系统音量1;
     MessageBoxPresenter *boxes;
+    // Where the volume is stored.
+    const Paths *paths;
 };
 
 inline const QString MixerFailureText = QStringLiteral("系统音量打开失败!,您可能听不到声音!");
 
-// Whether a reading volume was ever stored, that start-up will apply.
-bool IsVolumeStored();
+// Whether a reading volume was ever stored in the settings file of `paths`, that start-up will
+// apply.
+bool IsVolumeStored(const Paths &paths);
 
 // "当前音量：" followed by the volume 0..100.
 QString VolumeText(int volume);
@@ -33,7 +37,8 @@ void SetSystemVolume(Mixer &mixer, int volume, MessageBoxPresenter &boxes, QWidg
 
 // Start-up: the stored volume, held within 0..100, becomes the system volume. A volume
 // never stored leaves the system as it is.
-void ApplyStoredVolume(Mixer &mixer, MessageBoxPresenter &boxes, QWidget *window);
+void ApplyStoredVolume(const Paths &paths, Mixer &mixer, MessageBoxPresenter &boxes,
+                       QWidget *window);
 
 // Every position change of the slider (1..101): sets the system volume, shows the
 // volume and stores it, the last two also when the mixer failed.

@@ -34,8 +34,7 @@ QString SupportText() {
 
 void ApplyChosenSkin(const QComboBox &skinList, SkinAttacher &engine) {
     // With no item chosen (-1) the skin in effect stays and is attached again.
-    SelectSkin(skinList.currentIndex());
-    AttachCurrentSkin(engine);
+    AttachSkin(engine, skinList.currentIndex());
 }
 
 } // namespace
@@ -113,12 +112,14 @@ void SettingsWindow::DeclareControls() {
 }
 
 void SettingsWindow::WireEvents() {
-    volume_ = {this, 滑块条1, 标签3, 系统音量1.get(), facilities_.messageBoxes.get()};
+    volume_ = {
+        this, 滑块条1, 标签3, 系统音量1.get(), facilities_.messageBoxes.get(), &facilities_.paths};
     connect(滑块条1, &QSlider::valueChanged, this, [this] { OnVolumeSliderChanged(volume_); });
     connect(按钮2, &QPushButton::clicked, this,
             [this] { OnApplySkinClicked(*组合框1, *facilities_.skins); });
-    connect(按钮1, &QPushButton::clicked, this,
-            [this] { OnConfirmSkinClicked(*组合框1, *this, *facilities_.skins); });
+    connect(按钮1, &QPushButton::clicked, this, [this] {
+        OnConfirmSkinClicked(*组合框1, *this, *facilities_.skins, facilities_.paths);
+    });
     connect(按钮3, &QPushButton::clicked, this, &QWidget::close);
 
     // Esc and the close box close the window just as "取 消" does.
@@ -129,7 +130,7 @@ void SettingsWindow::WireEvents() {
 void SettingsWindow::RunCreationSequence() {
     RestoreVolumeSlider(volume_);
     // The list shows the skin in effect, also one applied and never stored.
-    组合框1->setCurrentIndex(FindSkinNumber().value_or(-1));
+    组合框1->setCurrentIndex(FindSkinNumber(*facilities_.skins).value_or(-1));
 }
 
 SettingsWindow *ShowSettingsWindow(Facilities &facilities) {
@@ -152,8 +153,9 @@ void OnApplySkinClicked(QComboBox &skinList, SkinAttacher &engine) {
     ApplyChosenSkin(skinList, engine);
 }
 
-void OnConfirmSkinClicked(QComboBox &skinList, QWidget &window, SkinAttacher &engine) {
+void OnConfirmSkinClicked(QComboBox &skinList, QWidget &window, SkinAttacher &engine,
+                          const Paths &paths) {
     ApplyChosenSkin(skinList, engine);
-    StoreSkinNumber(skinList.currentIndex());
+    StoreSkinNumber(paths, skinList.currentIndex());
     window.close();
 }

@@ -9,6 +9,7 @@
 #include <memory>
 
 struct Facilities;
+class Paths;
 class QCheckBox;
 class SkinAttacher;
 class QComboBox;
@@ -58,5 +59,7 @@ SettingsWindow *OpenSettingsWindow();
 
 // "应 用": puts the chosen skin into effect; the window stays open and nothing is written.
 void OnApplySkinClicked(QComboBox &skinList, SkinAttacher &engine);
-// "确 定": as "应 用", then stores the choice (-1 for none) and closes the window.
-void OnConfirmSkinClicked(QComboBox &skinList, QWidget &window, SkinAttacher &engine);
+// "确 定": as "应 用", then stores the choice (-1 for none) in the settings file of `paths`
+// and closes the window.
+void OnConfirmSkinClicked(QComboBox &skinList, QWidget &window, SkinAttacher &engine,
+                          const Paths &paths);

@@ -2,7 +2,7 @@
 #include "settings/Skins.h"
 
 #include "platform/IniFile.h"
-#include "platform/ProgramDirectory.h"
+#include "platform/Paths.h"
 #include "platform/SkinEngine.h"
 #include "settings/SkinCatalogue.h"
 
@@ -11,24 +11,16 @@ const QString SkinSection = QStringLiteral("Skin");
 const QString SkinKey = QStringLiteral("qvt");
 } // namespace
 
-QByteArray &CurrentSkin() {
-    static QByteArray skin;
-    return skin;
-}
-
-void SelectSkin(int number) {
-    if (number < 0 || number >= SkinCount)
+void AttachSkin(SkinAttacher &engine, int number) {
+    if (number < 0 || number >= SkinCount) {
+        engine.ApplySkin(engine.AttachedResource());
         return;
-    // A copy of its own, not a view of the catalogue.
-    CurrentSkin() = SkinCatalogue()[number].resource.toByteArray();
+    }
+    engine.ApplySkin(SkinCatalogue()[number].resource);
 }
 
-void AttachCurrentSkin(SkinAttacher &engine) {
-    engine.ApplySkin(CurrentSkin());
-}
-
-std::optional<int> FindSkinNumber() {
-    const QByteArray &skin = CurrentSkin();
+std::optional<int> FindSkinNumber(const SkinAttacher &engine) {
+    const QByteArray skin = engine.AttachedResource();
     if (skin.isEmpty())
         return std::nullopt;
     for (int number = 0; number < SkinCount; ++number) {
@@ -38,22 +30,21 @@ std::optional<int> FindSkinNumber() {
     return std::nullopt;
 }
 
-void StoreSkinNumber(int number) {
-    IniFile::Write(ProgramDirectory::SettingsFile(), SkinSection, SkinKey, QString::number(number));
+void StoreSkinNumber(const Paths &paths, int number) {
+    IniFile::Write(paths.SettingsFile(), SkinSection, SkinKey, QString::number(number));
 }
 
-QString ReadStoredSkinNumber() {
-    return IniFile::Read(ProgramDirectory::SettingsFile(), SkinSection, SkinKey);
+QString ReadStoredSkinNumber(const Paths &paths) {
+    return IniFile::Read(paths.SettingsFile(), SkinSection, SkinKey);
 }
 
-void SelectStoredSkin(const QString &stored) {
+void AttachStoredSkin(SkinAttacher &engine, const QString &stored) {
     // Compared as text: a stored number is recognised only as the text it is written as.
     for (int number = 0; number < SkinCount; ++number) {
         if (stored == QString::number(number)) {
-            SelectSkin(number);
+            AttachSkin(engine, number);
             return;
         }
     }
-    if (stored.isEmpty())
-        SelectSkin(0);
+    AttachSkin(engine, stored.isEmpty() ? 0 : -1);
 }

@@ -1,13 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "soundfiles/ParallelRender.h"
 
-#include "platform/ProgramDirectory.h"
 #include "sentences/SentenceSplitter.h"
 #include "soundfiles/RenderHelperProcess.h"
 #include "soundfiles/RenderProtocol.h"
 #include "soundfiles/SoundFileSink.h"
-
-#include <QCoreApplication>
 
 #include <algorithm>
 #include <deque>
@@ -66,11 +63,9 @@ struct Helper {
 
 } // namespace
 
-RenderHelpers RenderHelpers::BesideProgram() {
+RenderHelpers RenderHelpers::BesideProgram(const QString &programFolder) {
     RenderHelpers helpers;
-    const QString folder = QCoreApplication::instance() ? QCoreApplication::applicationDirPath()
-                                                        : ProgramDirectory::Path();
-    helpers.path = folder + QStringLiteral("/tovik-render");
+    helpers.path = programFolder + QStringLiteral("/tovik-render");
     helpers.count = int(std::thread::hardware_concurrency());
     return helpers;
 }

@@ -17,8 +17,8 @@ struct RenderHelpers {
     // A helper that says nothing for this long while it has work is taken for hung.
     std::chrono::milliseconds hangTimeout{30000};
 
-    // tovik-render beside the program, one per core.
-    static RenderHelpers BesideProgram();
+    // tovik-render beside the program in `programFolder`, one per core.
+    static RenderHelpers BesideProgram(const QString &programFolder);
 };
 
 // Renders a long text by ranges of whole sentences in helper processes (tovik-render), several

@@ -3,6 +3,7 @@
 #include "app/Fade.h"
 #include "app/MainWindow.h"
 #include "app/ProgramRun.h"
+#include "app/RunValues.h"
 #include "app/TrayIcon.h"
 #include "support/LayerCalls.h"
 #include "support/TestWindow.h"
@@ -219,7 +220,8 @@ void FadeCloseTest::programEndsWhenMainWindowIsGoneEvenWithAnotherWindowOpen() {
     });
     QElapsedTimer clock;
     clock.start();
-    QCOMPARE(RunProgram(*qApp), 0);
+    RunValues run(dir.paths);
+    QCOMPARE(RunProgram(*qApp, run), 0);
     QVERIFY(otherOpenWhenMainWindowWent);
     QVERIFY(clock.elapsed() >= 1980);
 }

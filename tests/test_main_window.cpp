@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window as declared: every control, its caption, place, state and settings;
-// the voice list; the Chinese standard buttons; Esc.
+// the voice list; the Chinese standard buttons; Esc; the fade where the platform shows no
+// translucent window.
 #include "app/MainWindow.h"
 #include "app/Translations.h"
 #include "support/TestWindow.h"
@@ -15,6 +16,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRawFont>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QTest>
@@ -32,6 +34,7 @@ private Q_SLOTS:
     void voiceListStaysEmptyWithoutVoices();
     void standardButtonsSpeakChinese();
     void escapeClosesTheWindowAndStopsSpeech();
+    void fadeLeavesTheWindowOpaqueWhereThePlatformShowsNoTranslucency();
 };
 
 void MainWindowTest::controlsHaveTheirDeclaredCaptionsAndPlaces_data() {
@@ -226,6 +229,28 @@ void MainWindowTest::escapeClosesTheWindowAndStopsSpeech() {
                     Qt::Key_Escape);
     QTRY_VERIFY_WITH_TIMEOUT(!window.isVisible(), 8000);
     QVERIFY(f.speech.calls.contains(QStringLiteral("Stop")));
+}
+
+void MainWindowTest::fadeLeavesTheWindowOpaqueWhereThePlatformShowsNoTranslucency() {
+    if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+        QSKIP("needs the headless platform");
+    // It refuses a translucent window, as Wayland does, with a warning at every change: the
+    // window is never asked to be one, and the fade runs its course all the same.
+    QTest::failOnWarning(
+        QRegularExpression(QStringLiteral("opacity"), QRegularExpression::CaseInsensitiveOption));
+    TestWindow f({.show = true, .deleteOnClose = true});
+    MainWindow *window = f.window;
+    QVERIFY(window->Controls().时钟1->isActive());
+    QCOMPARE(window->windowOpacity(), 1.0);
+    QTRY_VERIFY_WITH_TIMEOUT(!window->Controls().时钟1->isActive(), 10000);
+    QCOMPARE(window->FadeLevel(), 256);
+    QCOMPARE(window->windowOpacity(), 1.0);
+
+    window->close();
+    QTRY_VERIFY_WITH_TIMEOUT(f.window.isNull() || window->FadeLevel() <= 0, 5000);
+    QVERIFY(!f.window.isNull());
+    QCOMPARE(window->windowOpacity(), 1.0);
+    QTRY_VERIFY(f.window.isNull());
 }
 
 QTEST_MAIN(MainWindowTest)

@@ -6,6 +6,7 @@
 #include "engine/EspeakSynth.h"
 #include "pinyin/MandarinData.h"
 #include "pinyin/MandarinFrontEnd.h"
+#include "support/BesideTest.h"
 #include "support/ReadingAccuracy.h"
 
 #include <QTest>
@@ -27,7 +28,7 @@ private:
 };
 
 void MandarinAccuracy::initTestCase() {
-    engine_ = std::make_unique<EspeakSynth>();
+    engine_ = std::make_unique<EspeakSynth>(RenderHelpersBesideTest(), ReadingTableBesideTest());
     QVERIFY(engine_->Prepare());
     engine_->SelectVoice(QStringLiteral("普通话（男声）"));
 }
@@ -54,7 +55,7 @@ void MandarinAccuracy::frontEndReadsPolyphonesRightAndLosesNothingElse() {
     QVERIFY2(set.error.isEmpty(), qPrintable(set.error));
     QVERIFY(set.sentences.size() >= 200);
 
-    const MandarinFrontEnd frontEnd(MandarinData::OpenTable(), nullptr);
+    const MandarinFrontEnd frontEnd(MandarinData::OpenTable(ReadingTableBesideTest()), nullptr);
     const AccuracyScore alone = ScoreReadings(set, *engine_, Verbatim);
     const AccuracyScore withFrontEnd = ScoreReadings(
         set, *engine_, [&](const QString &sentence) { return frontEnd.ForEngine(sentence); });
@@ -92,7 +93,7 @@ void MandarinAccuracy::sentencesAreHeardAsWrittenEndToEnd() {
     QVERIFY2(set.error.isEmpty(), qPrintable(set.error));
     QVERIFY(set.sentences.size() >= 150);
 
-    const MandarinFrontEnd frontEnd(MandarinData::OpenTable(), nullptr);
+    const MandarinFrontEnd frontEnd(MandarinData::OpenTable(ReadingTableBesideTest()), nullptr);
     const HeardScore alone = ScoreHeard(set, *engine_, Verbatim);
     const HeardScore withFrontEnd = ScoreHeard(
         set, *engine_, [&](const QString &sentence) { return frontEnd.ForEngine(sentence); });

@@ -2,7 +2,8 @@
 #include "test_mandarin_front_end/MandarinFrontEndTest.h"
 
 void MandarinFrontEndTest::initTestCase() {
-    QVERIFY2(MandarinData::OpenTable()->IsOpen(), qPrintable(MandarinData::TablePath()));
+    QVERIFY2(MandarinData::OpenTable(ReadingTableBesideTest())->IsOpen(),
+             qPrintable(ReadingTableBesideTest()));
 }
 
 int main(int argc, char **argv) {

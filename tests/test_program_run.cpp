@@ -6,6 +6,7 @@
 #include "app/ProgramIdentity.h"
 #include "app/ProgramRun.h"
 #include "app/RemoteCommand.h"
+#include "app/RunValues.h"
 #include "platform/ProgramVersion.h"
 #include "support/TempProgramDir.h"
 
@@ -111,14 +112,15 @@ private:
     QStringList messages_;
 };
 
-// Runs the program as main() does and closes its main window once it is up.
-int RunAndClose() {
+// Runs the program over `paths` as main() does and closes its main window once it is up.
+int RunAndClose(const Paths &paths) {
     QTimer::singleShot(300, qApp, [] {
         for (QWidget *top : QApplication::topLevelWidgets())
             if (qobject_cast<MainWindow *>(top))
                 top->close();
     });
-    return RunProgram(*qApp);
+    RunValues run(paths);
+    return RunProgram(*qApp, run);
 }
 
 } // namespace
@@ -200,13 +202,13 @@ void ProgramRunTest::startupLineIsSilentUnlessAskedFor() {
     TempProgramDir dir;
     {
         CategoryMessages startup("tovik.startup");
-        QCOMPARE(RunAndClose(), 0);
+        QCOMPARE(RunAndClose(dir.paths), 0);
         QCOMPARE(startup.Messages(), QStringList());
     }
     QLoggingCategory::setFilterRules(QStringLiteral("tovik.startup.info=true"));
     {
         CategoryMessages startup("tovik.startup");
-        QCOMPARE(RunAndClose(), 0);
+        QCOMPARE(RunAndClose(dir.paths), 0);
         QCOMPARE(startup.Messages(), QStringList({QStringLiteral("main window shown")}));
     }
     QLoggingCategory::setFilterRules(QString());

@@ -127,7 +127,7 @@ QList<int> SentenceStarts(const QString &text) {
 // engine (no window), with `voice` where one is named.
 QList<std::pair<qsizetype, qsizetype>> ReportedSentences(const QString &text,
                                                          const QString &voice = {}) {
-    std::unique_ptr<SpeechSynth> speech = SpeechSynth::Create();
+    std::unique_ptr<SpeechSynth> speech = SpeechSynth::Create(ExecutableFolder());
     speech->Prepare();
     if (!voice.isEmpty())
         speech->SelectVoice(voice);

@@ -88,9 +88,9 @@ void ReadingSoundTest::readingIsHeardAndStopSilencesIt() {
         QVERIFY(engine->Prepare());
         engine->Speak(0, text);
         // Speak has returned; the reading goes on in the background.
-        QVERIFY(engine->IsSpeaking());
+        QVERIFY(!f.sound.Over());
     }
-    QTRY_VERIFY_WITH_TIMEOUT(engine->FirstAudioTime().has_value(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(f.sound.FirstWrite().has_value(), 20000);
 
     QVERIFY2(recorder.WaitForSteadyFlow(heardFor, 30000), "no steady audio reached the sink");
     const qsizetype atStop = recorder.SampleCount();
@@ -108,7 +108,7 @@ void ReadingSoundTest::readingIsHeardAndStopSilencesIt() {
     QVERIFY2(tail < SinkRecorder::Rate / 5,
              qPrintable(QStringLiteral("sound went on %1 ms after the stop")
                             .arg(tail * 1000 / SinkRecorder::Rate)));
-    QTRY_VERIFY_WITH_TIMEOUT(!engine->IsSpeaking(), 1000);
+    QTRY_VERIFY_WITH_TIMEOUT(f.sound.Over(), 1000);
 }
 
 void ReadingSoundTest::exportedWavHasTheFormatAndTheRateInForce() {

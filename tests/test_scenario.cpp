@@ -53,9 +53,8 @@ double Difference(const QImage &a, const QImage &b) {
     return double(differing) / (a.width() * a.height());
 }
 
-QString Stored(const char *section, const char *key) {
-    return IniFile::Read(ProgramDirectory::SettingsFile(), QString::fromUtf8(section),
-                         QString::fromUtf8(key));
+QString Stored(const Paths &paths, const char *section, const char *key) {
+    return IniFile::Read(paths.SettingsFile(), QString::fromUtf8(section), QString::fromUtf8(key));
 }
 
 bool SinkShowsLevel(int level) {
@@ -107,7 +106,7 @@ void ScenarioTest::newUserSession() {
     const ScriptedDialogs &dialogs = session.dialogs;
     // Without a stored volume the first start turns the system volume to 0 (the stored
     // volume then reads as 0), so this user has set it to full before.
-    QVERIFY(IniFile::Write(ProgramDirectory::SettingsFile(), QStringLiteral("Sound"),
+    QVERIFY(IniFile::Write(session.dir.paths.SettingsFile(), QStringLiteral("Sound"),
                            QStringLiteral("size"), QStringLiteral("100")));
 
     // Start: the welcome text, opaque on screen, the stored volume on the sink.
@@ -141,7 +140,7 @@ void ScenarioTest::newUserSession() {
     // Faster during the reading: stored, shown, and still heard.
     window->Controls().速度->setValue(40);
     QCOMPARE(window->Controls().标签1->text(), QStringLiteral("朗读速度：15"));
-    QCOMPARE(Stored("QVT", "QVT"), QStringLiteral("40"));
+    QCOMPARE(Stored(session.dir.paths, "QVT", "QVT"), QStringLiteral("40"));
     QVERIFY(recorder.WaitForRecorded(now, 1.5));
     now = recorder.SampleCount();
     QVERIFY(recorder.Rms(now - SinkRecorder::Rate, now) > 0.02);
@@ -153,7 +152,7 @@ void ScenarioTest::newUserSession() {
     recorder.Stop();
     QVERIFY(recorder.EndOfSound(atStop) - atStop < SinkRecorder::Rate / 5);
     QCOMPARE(window->Controls().标签1->text(), QStringLiteral("朗读已终止！"));
-    QCOMPARE(LoadTextBackupAndWait(), Typed.repeated(6));
+    QCOMPARE(LoadTextBackupAndWait(session.dir.paths), Typed.repeated(6));
 
     // Export a WAV.
     const QString wav = session.dir.file(QStringLiteral("春天.wav"));
@@ -190,12 +189,13 @@ void ScenarioTest::newUserSession() {
     QVERIFY(QTest::qWaitForWindowExposed(settings));
     settings->组合框1->setCurrentIndex(5); // 木头框
     Click(settings, "按钮2");
-    QCOMPARE(SkinEngine::AttachedResource(), SkinCatalogue()[5].resource.toByteArray());
+    QCOMPARE(session.facilities.skins->AttachedResource(),
+             SkinCatalogue()[5].resource.toByteArray());
     QTRY_VERIFY2_WITH_TIMEOUT(Difference(defaultLook, OnScreen(window)) > 0.3,
                               "the main window did not change its look", 10000);
-    QVERIFY(Stored("Skin", "qvt").isEmpty());
+    QVERIFY(Stored(session.dir.paths, "Skin", "qvt").isEmpty());
     Click(settings, "按钮1");
-    QCOMPARE(Stored("Skin", "qvt"), QStringLiteral("5"));
+    QCOMPARE(Stored(session.dir.paths, "Skin", "qvt"), QStringLiteral("5"));
     QTRY_VERIFY(settings.isNull() || !settings->isVisible());
 
     // The volume: the sink follows the slider, and the file keeps it.
@@ -204,7 +204,7 @@ void ScenarioTest::newUserSession() {
     QVERIFY(settings);
     settings->滑块条1->setValue(71);
     QTRY_VERIFY(SinkShowsLevel(70 * 650));
-    QCOMPARE(Stored("Sound", "size"), QStringLiteral("70"));
+    QCOMPARE(Stored(session.dir.paths, "Sound", "size"), QStringLiteral("70"));
     QCOMPARE(settings->标签3->text(), QStringLiteral("当前音量：70"));
     Click(settings, "按钮3");
 
@@ -219,7 +219,8 @@ void ScenarioTest::newUserSession() {
                 .Succeeded());
     window = Start(session);
     QVERIFY(window);
-    QCOMPARE(SkinEngine::AttachedResource(), SkinCatalogue()[5].resource.toByteArray());
+    QCOMPARE(session.facilities.skins->AttachedResource(),
+             SkinCatalogue()[5].resource.toByteArray());
     QCOMPARE(window->Controls().速度->value(), 40);
     QTRY_VERIFY(SinkShowsLevel(70 * 650));
     QVERIFY(Difference(defaultLook, OnScreen(window)) > 0.3);

@@ -9,12 +9,12 @@ void SettingsFilesTest::init() {
 int main(int argc, char **argv) {
     const QByteArray printMode = qgetenv(kPrintDirectoryVariable);
     if (printMode == "without-app") {
-        std::puts(ProgramDirectory::Path().toLocal8Bit().constData());
+        std::puts(Paths::LookUp().SettingsFolder().toLocal8Bit().constData());
         return 0;
     }
     QCoreApplication app(argc, argv);
     if (printMode == "with-app") {
-        std::puts(ProgramDirectory::Path().toLocal8Bit().constData());
+        std::puts(Paths::LookUp().SettingsFolder().toLocal8Bit().constData());
         return 0;
     }
     SettingsFilesTest test;

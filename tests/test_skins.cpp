@@ -2,8 +2,12 @@
 #include "test_skins/SkinsTest.h"
 
 void SkinsTest::init() {
-    CurrentSkin().clear();
-    Attach({});
+    skins_ = SkinEngine::CreateSkinEngine();
+    Attach(*skins_, {});
+}
+
+void SkinsTest::cleanup() {
+    skins_.reset();
 }
 
 QTEST_MAIN(SkinsTest)

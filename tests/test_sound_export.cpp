@@ -5,7 +5,7 @@ void SoundExportTest::initTestCase() {
     QVERIFY(QFile::exists(HelpersBesideTest(2).path));
     text_ = LongChineseText();
     tags_ = SoundTags::ForExport(text_, QStringLiteral("普通话（女声）"), QDate(2026, 12, 13));
-    EspeakSynth engine(HelpersBesideTest(2));
+    EspeakSynth engine(HelpersBesideTest(2), ReadingTableBesideTest());
     QVERIFY(engine.Prepare());
     const QString path = dir_.filePath(QStringLiteral("参照.wav"));
     QCOMPARE(Render(engine, text_, {path, SoundFormat::Wav, tags_}),

@@ -12,6 +12,7 @@
 
 #include <QComboBox>
 #include <QFile>
+#include <QGuiApplication>
 #include <QPlainTextEdit>
 #include <QSlider>
 #include <QTest>
@@ -32,8 +33,8 @@ struct Timeline {
     LayerCalls layers;
 };
 
-void Store(const char *section, const char *key, const QString &value) {
-    QVERIFY(IniFile::Write(ProgramDirectory::SettingsFile(), QString::fromUtf8(section),
+void Store(const TestWindow &f, const char *section, const char *key, const QString &value) {
+    QVERIFY(IniFile::Write(f.dir.paths.SettingsFile(), QString::fromUtf8(section),
                            QString::fromUtf8(key), value));
 }
 
@@ -42,7 +43,6 @@ void Store(const char *section, const char *key, const QString &value) {
 class StartupTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void init() { CurrentSkin().clear(); }
     void creationRunsItsStepsInTheFixedOrder();
     void failedStartsStillOpenTheWindow_data();
     void failedStartsStillOpenTheWindow();
@@ -51,9 +51,9 @@ private Q_SLOTS:
 
 void StartupTest::creationRunsItsStepsInTheFixedOrder() {
     TestWindow f({.open = false});
-    Store("Skin", "qvt", QStringLiteral("5"));
-    Store("QVT", "QVT", QStringLiteral("50"));
-    Store("Sound", "size", QStringLiteral("50"));
+    Store(f, "Skin", "qvt", QStringLiteral("5"));
+    Store(f, "QVT", "QVT", QStringLiteral("50"));
+    Store(f, "Sound", "size", QStringLiteral("50"));
     Timeline timeline(f);
     MainWindow &window = f.Open();
 
@@ -64,8 +64,12 @@ void StartupTest::creationRunsItsStepsInTheFixedOrder() {
                                           "SetRate:8",                 // stored speed
                                           "MixerOpen", "MixerSetLevels:32500,32500",
                                           "MixerClose"})); // stored volume
-    // Nothing else has happened yet: the window is not shown and fades in from 0.
-    QCOMPARE(window.windowOpacity(), 0.0);
+    // Nothing else has happened yet: the window is not shown and fades in from 0. Only a
+    // platform that shows translucent windows is asked to make it so; the headless one of
+    // most tests leaves it opaque.
+    QCOMPARE(window.FadeLevel(), 0);
+    QCOMPARE(window.windowOpacity(),
+             QGuiApplication::platformName() == QLatin1String("xcb") ? 0.0 : 1.0);
     QVERIFY(window.Controls().时钟1->isActive());
     QCOMPARE(window.Controls().文本->toPlainText(), Welcome);
     QCOMPARE(window.Controls().速度->value(), 50);
@@ -120,11 +124,11 @@ void StartupTest::failedStartsStillOpenTheWindow() {
     QFETCH(QStringList, expectedMixerCalls);
     TestWindow f({.open = false}, voices);
     if (!storedSkin.isNull())
-        Store("Skin", "qvt", storedSkin);
+        Store(f, "Skin", "qvt", storedSkin);
     if (!storedSpeed.isNull())
-        Store("QVT", "QVT", storedSpeed);
+        Store(f, "QVT", "QVT", storedSpeed);
     if (!storedVolume.isNull())
-        Store("Sound", "size", storedVolume);
+        Store(f, "Sound", "size", storedVolume);
     f.dir.mixers.log->opens = mixerOpens;
     Timeline timeline(f);
     MainWindow &window = f.Open();
@@ -134,9 +138,10 @@ void StartupTest::failedStartsStillOpenTheWindow() {
     QCOMPARE(window.Controls().助手->currentIndex(), voices.isEmpty() ? -1 : 0);
     QCOMPARE(window.Controls().文本->toPlainText(), Welcome);
     QVERIFY(timeline.calls.contains(expectedSkin));
-    QCOMPARE(FindSkinNumber(), expectedSkin == QStringLiteral("skin:none")
-                                   ? std::nullopt
-                                   : std::optional<int>(expectedSkin.mid(5).toInt()));
+    QCOMPARE(FindSkinNumber(*f.facilities.skins),
+             expectedSkin == QStringLiteral("skin:none")
+                 ? std::nullopt
+                 : std::optional<int>(expectedSkin.mid(5).toInt()));
     QCOMPARE(window.Controls().速度->value(), expectedPosition);
     QVERIFY(
         timeline.calls.contains(QStringLiteral("SetRate:%1").arg(expectedPosition == 1 ? -12 : 0)));
@@ -156,7 +161,7 @@ void StartupTest::failedStartsStillOpenTheWindow() {
     }
     // Nothing of a first start is written back until the user changes it.
     if (storedSkin.isNull() && storedSpeed.isNull() && storedVolume.isNull())
-        QVERIFY(!QFile::exists(ProgramDirectory::SettingsFile()));
+        QVERIFY(!QFile::exists(f.dir.paths.SettingsFile()));
 }
 
 void StartupTest::restartAlwaysShowsTheWelcomeText() {

@@ -4,7 +4,7 @@
 
 #include "platform/CodePage.h"
 #include "platform/IniFile.h"
-#include "platform/ProgramDirectory.h"
+#include "platform/Paths.h"
 #include "support/TestFiles.h"
 #include "support/TextBackupWait.h"
 #include "text/TextBackup.h"
@@ -16,6 +16,8 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <optional>
 
 namespace {
 
@@ -45,9 +47,8 @@ private Q_SLOTS:
         dir_.reset(new QTemporaryDir);
         QVERIFY(dir_->isValid());
         QVERIFY(QDir(dir_->path()).mkdir(QStringLiteral("encounter")));
-        ProgramDirectory::Override(dir_->path());
+        paths_.emplace(ExecutableFolder(), dir_->path());
     }
-    void cleanup() { ProgramDirectory::Override(QString()); }
 
     void encodes_data() {
         QTest::addColumn<QByteArray>("bytes");
@@ -147,9 +148,9 @@ private Q_SLOTS:
     void savesAndLoads() {
         QFETCH(QString, text);
         QFETCH(QString, line);
-        QVERIFY(SaveTextBackupAndWait(text));
-        QCOMPARE(ReadBytes(ProgramDirectory::TextBackupFile()), "[LOVE]\n" + line.toUtf8() + "\n");
-        QCOMPARE(LoadTextBackupAndWait(), text);
+        QVERIFY(SaveTextBackupAndWait(*paths_, text));
+        QCOMPARE(ReadBytes(paths_->TextBackupFile()), "[LOVE]\n" + line.toUtf8() + "\n");
+        QCOMPARE(LoadTextBackupAndWait(*paths_), text);
     }
 
     void loadsHandEditedFile_data() {
@@ -171,20 +172,20 @@ private Q_SLOTS:
     void loadsHandEditedFile() {
         QFETCH(QByteArray, content);
         QFETCH(QString, text);
-        WriteBytes(ProgramDirectory::TextBackupFile(), content);
-        QCOMPARE(LoadTextBackupAndWait(), text);
+        WriteBytes(paths_->TextBackupFile(), content);
+        QCOMPARE(LoadTextBackupAndWait(*paths_), text);
     }
 
     void loadsNothingOnFreshInstall() {
-        QVERIFY(!QFileInfo::exists(ProgramDirectory::TextBackupFile()));
-        QCOMPARE(LoadTextBackupAndWait(), QString());
+        QVERIFY(!QFileInfo::exists(paths_->TextBackupFile()));
+        QCOMPARE(LoadTextBackupAndWait(*paths_), QString());
     }
 
     void eachSaveReplacesTheLast() {
-        QVERIFY(SaveTextBackupAndWait(QStringLiteral("first")));
-        QVERIFY(SaveTextBackupAndWait(QStringLiteral("second")));
-        QCOMPARE(LoadTextBackupAndWait(), QStringLiteral("second"));
-        const QByteArray content = ReadBytes(ProgramDirectory::TextBackupFile());
+        QVERIFY(SaveTextBackupAndWait(*paths_, QStringLiteral("first")));
+        QVERIFY(SaveTextBackupAndWait(*paths_, QStringLiteral("second")));
+        QCOMPARE(LoadTextBackupAndWait(*paths_), QStringLiteral("second"));
+        const QByteArray content = ReadBytes(paths_->TextBackupFile());
         QCOMPARE(content.count("qvt="), 1);
         QCOMPARE(Entries(dir_->filePath(QStringLiteral("encounter"))), QStringList{"qvt.ini"});
     }
@@ -192,11 +193,11 @@ private Q_SLOTS:
     void longChineseTextRoundTrips() {
         const QString text = CommonChineseText();
         QCOMPARE(text.size(), 10'000);
-        QVERIFY(SaveTextBackupAndWait(text));
-        const QString value = IniFile::Read(ProgramDirectory::TextBackupFile(),
-                                            QStringLiteral("LOVE"), QStringLiteral("qvt"));
+        QVERIFY(SaveTextBackupAndWait(*paths_, text));
+        const QString value =
+            IniFile::Read(paths_->TextBackupFile(), QStringLiteral("LOVE"), QStringLiteral("qvt"));
         QCOMPARE(value.size(), 79'999);
-        QCOMPARE(LoadTextBackupAndWait(), text);
+        QCOMPARE(LoadTextBackupAndWait(*paths_), text);
     }
 
     void tenMegabyteTextRoundTrips() {
@@ -215,9 +216,9 @@ private Q_SLOTS:
         QVERIFY(CodePage::Encode(text).size() >= 10'000'000);
         QElapsedTimer timer;
         timer.start();
-        QVERIFY(SaveTextBackupAndWait(text));
+        QVERIFY(SaveTextBackupAndWait(*paths_, text));
         const qint64 saved = timer.restart();
-        QCOMPARE(LoadTextBackupAndWait(), text);
+        QCOMPARE(LoadTextBackupAndWait(*paths_), text);
         qInfo("%lld characters: saved in %lld ms, loaded in %lld ms", qint64(text.size()), saved,
               timer.elapsed());
     }
@@ -225,29 +226,29 @@ private Q_SLOTS:
     void missingEncounterFolderStoresNothing() {
         QTemporaryDir bare;
         QVERIFY(bare.isValid());
-        ProgramDirectory::Override(bare.path());
-        QVERIFY(!SaveTextBackupAndWait(QStringLiteral("abc")));
+        paths_.emplace(ExecutableFolder(), bare.path());
+        QVERIFY(!SaveTextBackupAndWait(*paths_, QStringLiteral("abc")));
         QCOMPARE(Entries(bare.path()), QStringList());
-        QCOMPARE(LoadTextBackupAndWait(), QString());
+        QCOMPARE(LoadTextBackupAndWait(*paths_), QString());
     }
 
     void unwritableBackupFileIsLeftAlone() {
-        const QString backup = ProgramDirectory::TextBackupFile();
+        const QString backup = paths_->TextBackupFile();
         QVERIFY(QDir().mkdir(backup));
-        QVERIFY(!SaveTextBackupAndWait(QStringLiteral("abc")));
+        QVERIFY(!SaveTextBackupAndWait(*paths_, QStringLiteral("abc")));
         QVERIFY(QFileInfo(backup).isDir());
-        QCOMPARE(LoadTextBackupAndWait(), QString());
+        QCOMPARE(LoadTextBackupAndWait(*paths_), QString());
         QCOMPARE(Entries(dir_->filePath(QStringLiteral("encounter"))), QStringList{"qvt.ini"});
 
         // encounter itself a regular file: the backup would lie beneath a file.
         QTemporaryDir other;
         QVERIFY(other.isValid());
         WriteBytes(other.filePath(QStringLiteral("encounter")), "not a folder");
-        ProgramDirectory::Override(other.path());
-        QVERIFY(!SaveTextBackupAndWait(QStringLiteral("abc")));
+        paths_.emplace(ExecutableFolder(), other.path());
+        QVERIFY(!SaveTextBackupAndWait(*paths_, QStringLiteral("abc")));
         QCOMPARE(ReadBytes(other.filePath(QStringLiteral("encounter"))),
                  QByteArray("not a folder"));
-        QCOMPARE(LoadTextBackupAndWait(), QString());
+        QCOMPARE(LoadTextBackupAndWait(*paths_), QString());
     }
 
     void fullDiskKeepsEarlierBackup() {
@@ -256,11 +257,11 @@ private Q_SLOTS:
         if (!mount.mounted())
             QSKIP("mounting a tmpfs is not permitted here");
         QVERIFY(QDir(disk).mkdir(QStringLiteral("encounter")));
-        ProgramDirectory::Override(disk);
+        paths_.emplace(ExecutableFolder(), disk);
 
         const QString earlier = QStringLiteral("早先的文本, earlier text");
-        QVERIFY(SaveTextBackupAndWait(earlier));
-        const QByteArray earlierFile = ReadBytes(ProgramDirectory::TextBackupFile());
+        QVERIFY(SaveTextBackupAndWait(*paths_, earlier));
+        const QByteArray earlierFile = ReadBytes(paths_->TextBackupFile());
         QVERIFY(!earlierFile.isEmpty());
 
         QFile filler(disk + "/filler");
@@ -272,14 +273,16 @@ private Q_SLOTS:
         }
         filler.close();
 
-        QVERIFY(!SaveTextBackupAndWait(CommonChineseText()));
-        QCOMPARE(ReadBytes(ProgramDirectory::TextBackupFile()), earlierFile);
-        QCOMPARE(LoadTextBackupAndWait(), earlier);
+        QVERIFY(!SaveTextBackupAndWait(*paths_, CommonChineseText()));
+        QCOMPARE(ReadBytes(paths_->TextBackupFile()), earlierFile);
+        QCOMPARE(LoadTextBackupAndWait(*paths_), earlier);
         QCOMPARE(Entries(disk + "/encounter"), QStringList{"qvt.ini"});
     }
 
 private:
     std::unique_ptr<QTemporaryDir> dir_;
+    // The folders the backup goes to: dir_, unless a test points them elsewhere.
+    std::optional<Paths> paths_;
 };
 
 QTEST_GUILESS_MAIN(TextBackupTest)

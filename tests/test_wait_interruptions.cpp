@@ -99,7 +99,7 @@ void WaitInterruptionsTest::closeDuringAWaitFinishesCleanlyThenCloses() {
         f.window->Controls().文本->setPlainText(LongText);
         button = f.window->Controls().按钮6;
     } else if (wait == "restore") {
-        QVERIFY(SaveTextBackupAndWait(LongText));
+        QVERIFY(SaveTextBackupAndWait(f.dir.paths, LongText));
         button = f.window->Controls().按钮7;
     } else {
         const QString file = f.dir.file(QStringLiteral("长篇.txt"));
@@ -128,10 +128,10 @@ void WaitInterruptionsTest::closeDuringAWaitFinishesCleanlyThenCloses() {
         QCOMPARE(f.dialogs.boxes.size(), 1); // the confirmation only
     } else if (wait == "clear") {
         // The backup being written is whole.
-        QCOMPARE(LoadTextBackupAndWait(), LongText);
+        QCOMPARE(LoadTextBackupAndWait(f.dir.paths), LongText);
         QCOMPARE(FilesUnder(f.dir.path()), QStringList{"encounter/qvt.ini"});
     } else if (wait == "restore") {
-        QCOMPARE(LoadTextBackupAndWait(), LongText);
+        QCOMPARE(LoadTextBackupAndWait(f.dir.paths), LongText);
         QCOMPARE(FilesUnder(f.dir.path()), filesBefore);
     } else {
         // The import stopped without a word, and wrote nothing.

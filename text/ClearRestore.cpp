@@ -2,7 +2,6 @@
 #include "text/ClearRestore.h"
 
 #include "platform/MessageBoxes.h"
-#include "platform/ProgramDirectory.h"
 #include "platform/WindowWait.h"
 #include "text/TextBackup.h"
 #include "text/TextContent.h"
@@ -27,35 +26,36 @@ void WhenReady(WindowWait *wait, const QFuture<Result> &future, Then then) {
 
 } // namespace
 
-void OnClearClicked(MessageBoxPresenter &boxes, QWidget *window, QPlainTextEdit &box) {
+void OnClearClicked(const QString &backupFile, MessageBoxPresenter &boxes, QWidget *window,
+                    QPlainTextEdit &box) {
     // The text stays in the box until its backup is safely written; a long text takes a
     // while, and the window keeps answering meanwhile (but no one types into the text
     // that is about to go).
-    const QFuture<bool> stored = SaveTextBackupInBackground(ContentOf(box));
+    const QFuture<bool> stored = SaveTextBackupInBackground(backupFile, ContentOf(box));
     const int revision = box.document()->revision();
     box.setReadOnly(true);
     auto *wait = new WindowWait(
         window, {QStringLiteral("清空内容"), QStringLiteral("正在备份内容……"), false, false});
-    WhenReady(wait, stored, [&boxes, window, box = QPointer(&box), revision](bool written) {
-        box->setReadOnly(false);
-        if (!written) {
-            boxes.Tell(window,
-                       QStringLiteral("无法保存备份文件，内容未清空：\n%1")
-                           .arg(ProgramDirectory::TextBackupFile()),
-                       QString(), MessageBoxes::Icon::Warning);
-            return;
-        }
-        // A text put in meanwhile (an import) is not the one backed up: it stays.
-        if (box->document()->revision() != revision)
-            return;
-        box->setPlainText(QString());
-        box->setFocus();
-    });
+    WhenReady(
+        wait, stored, [&boxes, window, backupFile, box = QPointer(&box), revision](bool written) {
+            box->setReadOnly(false);
+            if (!written) {
+                boxes.Tell(window,
+                           QStringLiteral("无法保存备份文件，内容未清空：\n%1").arg(backupFile),
+                           QString(), MessageBoxes::Icon::Warning);
+                return;
+            }
+            // A text put in meanwhile (an import) is not the one backed up: it stays.
+            if (box->document()->revision() != revision)
+                return;
+            box->setPlainText(QString());
+            box->setFocus();
+        });
 }
 
-void OnRestoreClicked(QWidget *window, QPlainTextEdit &box) {
+void OnRestoreClicked(const QString &backupFile, QWidget *window, QPlainTextEdit &box) {
     // The backup of a novel takes seconds to read; the window keeps answering meanwhile.
-    const QFuture<QString> text = LoadTextBackupInBackground();
+    const QFuture<QString> text = LoadTextBackupInBackground(backupFile);
     auto *wait = new WindowWait(
         window, {QStringLiteral("还原内容"), QStringLiteral("正在读取备份……"), false, false});
     WhenReady(wait, text,

@@ -3,7 +3,6 @@
 
 #include "platform/CodePage.h"
 #include "platform/IniFile.h"
-#include "platform/ProgramDirectory.h"
 
 #include <QPromise>
 #include <QThreadPool>
@@ -167,24 +166,23 @@ QThreadPool &BackupWriter() {
 
 } // namespace
 
-QFuture<bool> SaveTextBackupInBackground(const QString &content) {
+QFuture<bool> SaveTextBackupInBackground(const QString &file, const QString &content) {
     auto stored = std::make_shared<QPromise<bool>>();
     QFuture<bool> outcome = stored->future();
     stored->start();
-    // The file is named now: the program directory is the one in effect at the request.
-    BackupWriter().start([path = ProgramDirectory::TextBackupFile(), content, stored] {
+    BackupWriter().start([path = file, content, stored] {
         stored->addResult(WriteTextBackup(path, content));
         stored->finish();
     });
     return outcome;
 }
 
-QFuture<QString> LoadTextBackupInBackground() {
+QFuture<QString> LoadTextBackupInBackground(const QString &file) {
     auto loaded = std::make_shared<QPromise<QString>>();
     QFuture<QString> text = loaded->future();
     loaded->start();
     // On the writer's thread, after every store asked for before.
-    BackupWriter().start([path = ProgramDirectory::TextBackupFile(), loaded] {
+    BackupWriter().start([path = file, loaded] {
         loaded->addResult(ReadTextBackup(path));
         loaded->finish();
     });

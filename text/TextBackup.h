@@ -20,16 +20,16 @@ QByteArray EncodeTextBackup(QByteArrayView bytes);
 // "1e3") are skipped, so stray commas or garbage never cut the rest of the text off.
 QByteArray DecodeTextBackup(QByteArrayView value);
 
-// Stores the text as the backup, its line breaks as CR LF (13,10), on a writer thread of its
-// own: the backup of a novel takes a second or more, and the window must not freeze meanwhile.
-// Stores keep their order. The future (a QFutureWatcher signals its end) tells whether the
-// store was written: false when the backup file could not be (for example a missing
-// encounter/ folder); the earlier backup then stays.
-QFuture<bool> SaveTextBackupInBackground(const QString &content);
+// Stores the text as the backup in `file`, its line breaks as CR LF (13,10), on a writer thread
+// of its own: the backup of a novel takes a second or more, and the window must not freeze
+// meanwhile. Stores keep their order. The future (a QFutureWatcher signals its end) tells whether
+// the store was written: false when the backup file could not be (for example a missing encounter/
+// folder); the earlier backup then stays.
+QFuture<bool> SaveTextBackupInBackground(const QString &file, const QString &content);
 
-// Reads the backup on the same thread, after the stores asked for before, with plain line
-// breaks, as the text box holds them; the empty text when there is none.
-QFuture<QString> LoadTextBackupInBackground();
+// Reads the backup in `file` on the same thread, after the stores asked for before, with plain
+// line breaks, as the text box holds them; the empty text when there is none.
+QFuture<QString> LoadTextBackupInBackground(const QString &file);
 
 // Waits until every store asked for has landed (at shutdown, and before a load).
 void WaitForTextBackups();

@@ -6,11 +6,10 @@
 #include "engine/RateScale.h"
 #include "pinyin/MandarinData.h"
 #include "pinyin/MandarinFrontEnd.h"
+#include "platform/Paths.h"
 #include "sentences/SentenceSplitter.h"
 #include "soundfiles/Mp3Frames.h"
 #include "soundfiles/RenderProtocol.h"
-
-#include <QCoreApplication>
 
 #include <espeak-ng/speak_lib.h>
 
@@ -97,8 +96,9 @@ private:
 
 class Renderer {
 public:
-    Renderer(int sampleRate, QByteArray tableSeal)
-        : sampleRate_(sampleRate), tableSeal_(std::move(tableSeal)) {}
+    Renderer(int sampleRate, QString tablePath, QByteArray tableSeal)
+        : sampleRate_(sampleRate), tablePath_(std::move(tablePath)),
+          tableSeal_(std::move(tableSeal)) {}
 
     void UseVoice(const RenderProtocol::Voice &voice) {
         output_ = voice.output;
@@ -107,7 +107,7 @@ public:
         user_ = std::make_shared<UserReadings>(UserReadings::Parse(voice.userReadings));
         rateApplied_ = false;
         if (mandarin_ && !table_)
-            table_ = MandarinData::OpenSealedTable(tableSeal_);
+            table_ = MandarinData::OpenSealedTable(tablePath_, tableSeal_);
     }
 
     bool Render(const RenderProtocol::Range &range) {
@@ -158,6 +158,7 @@ private:
     }
 
     int sampleRate_;
+    QString tablePath_;
     QByteArray tableSeal_;
     RenderProtocol::Output output_ = RenderProtocol::Output::Samples;
     bool mandarin_ = false;
@@ -177,8 +178,6 @@ int main(int argc, char **argv) {
     // A logout or shutdown signals every process of the session at once. The program ends its
     // export and its helpers itself; a helper gone first would look to it like a failure.
     std::signal(SIGTERM, SIG_IGN);
-    // The reading table is found beside the executable.
-    QCoreApplication application(argc, argv);
 
     const int sampleRate = EspeakLibrary::Acquire();
     if (sampleRate <= 0) {
@@ -189,7 +188,8 @@ int main(int argc, char **argv) {
     QByteArray tableSeal;
     if (argc > 1 && QByteArray(argv[1]).startsWith(RenderProtocol::TableArgument))
         tableSeal = QByteArray(argv[1]).mid(RenderProtocol::TableArgument.size());
-    Renderer renderer(sampleRate, tableSeal);
+    // The reading table is found beside the executable, as the program finds its own.
+    Renderer renderer(sampleRate, MandarinData::TablePath(ExecutableFolder()), tableSeal);
     RenderProtocol::Reader reader;
     char buffer[65536];
     for (;;) {

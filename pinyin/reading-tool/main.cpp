@@ -7,6 +7,7 @@
 // It reads the same reading table and user list as the program beside it.
 #include "pinyin/MandarinData.h"
 #include "pinyin/MandarinFrontEnd.h"
+#include "platform/Paths.h"
 #include "sentences/SentenceSplitter.h"
 
 #include <QCoreApplication>
@@ -34,7 +35,8 @@ int main(int argc, char **argv) {
         text = arguments.join(u' ');
     }
 
-    const QString tablePath = MandarinData::TablePath();
+    const Paths paths = Paths::LookUp();
+    const QString tablePath = MandarinData::TablePath(paths.ProgramFolder());
     const MandarinData::CheckedTable checked = MandarinData::CheckTable(tablePath);
     const auto &table = checked.table;
     if (checked.state == MandarinData::TableState::Missing)
@@ -42,7 +44,8 @@ int main(int argc, char **argv) {
     else if (checked.state == MandarinData::TableState::Damaged)
         std::fprintf(stderr, "tovik-reading: 读音数据已损坏，不用其中的词语读音，按字给出 %s\n",
                      qPrintable(tablePath));
-    const auto user = MandarinData::ReadUserList();
+    const auto user =
+        MandarinData::ReadUserList(MandarinData::UserListPath(paths.SettingsFolder()));
     if (!user->Malformed().isEmpty())
         std::fprintf(stderr, "%s\n",
                      MandarinData::MalformedLinesText(user->Malformed(), user->MalformedCount())

@@ -49,6 +49,7 @@ public:
         note_(resource);
         return real_.ApplySkin(resource);
     }
+    QByteArray AttachedResource() const override { return real_.AttachedResource(); }
 
 private:
     SkinAttacher &real_;

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/ReadingAccuracy.h"
 
-#include "engine/EspeakSynth.h"
 #include "pinyin/HanText.h"
+#include "support/EngineProbe.h"
 
 #include <QFile>
 #include <QHash>
@@ -52,7 +52,7 @@ namespace {
 // The engine's phonemes cut into syllables ("j'i35n_| X'a35N_|" is two).
 QStringList PhonemeSyllables(EspeakSynth &engine, const QString &text) {
     static const QRegularExpression separators(QStringLiteral("(_\\|)|\\s+"));
-    return engine.PhonemesOf(text).split(separators, Qt::SkipEmptyParts);
+    return PhonemesOf(engine, text).split(separators, Qt::SkipEmptyParts);
 }
 
 } // namespace
@@ -64,7 +64,7 @@ AccuracyScore ScoreReadings(const ReadingSet &set, EspeakSynth &engine,
     auto phonemesAlone = [&](const QString &text) {
         auto found = alone.find(text);
         if (found == alone.end())
-            found = alone.insert(text, engine.PhonemesOf(text));
+            found = alone.insert(text, PhonemesOf(engine, text));
         return found.value();
     };
     for (const auto &[sentence, expected] : set.sentences) {
@@ -178,7 +178,7 @@ namespace {
 // the same sounds compare equal however the text was cut into clauses and elements.
 QString SoundsOf(EspeakSynth &engine, const QString &text) {
     static const QRegularExpression marks(QStringLiteral("\\([a-z-]+\\)|_[:!]?|[|',\\s]"));
-    return engine.PhonemesOf(text).remove(marks);
+    return PhonemesOf(engine, text).remove(marks);
 }
 
 } // namespace

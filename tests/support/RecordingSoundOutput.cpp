@@ -31,11 +31,6 @@ public:
             log_->samples.append(QList<qint16>(samples, samples + count));
         }
         written_ += count;
-        if (!wrote_) {
-            wrote_ = true;
-            if (onFirstWrite)
-                onFirstWrite();
-        }
         if (onProgress)
             onProgress();
         return true;
@@ -58,7 +53,6 @@ public:
 private:
     std::shared_ptr<RecordedSound::Log> log_;
     bool open_ = false;
-    bool wrote_ = false;
     qint64 written_ = 0;
 };
 

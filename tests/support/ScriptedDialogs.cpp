@@ -65,8 +65,8 @@ private:
 
 } // namespace
 
-Facilities ScriptedDialogs::MakeFacilities(const RecordedMixers &mixers) {
-    Facilities facilities;
+Facilities ScriptedDialogs::MakeFacilities(const Paths &paths, const RecordedMixers &mixers) {
+    Facilities facilities(paths);
     facilities.messageBoxes = std::make_unique<ScriptedBoxes>(*this);
     facilities.fileDialogs = std::make_unique<ScriptedFileDialogs>(*this);
     facilities.browser = std::make_unique<RecordingBrowser>(requests);

@@ -24,11 +24,12 @@ public:
         bool yesNo; // asked, with Yes and No; else told, with OK
     };
 
-    // A set of facilities whose boxes and dialogs are this script's, whose browser and CD
-    // drive only note what they were asked in `requests` ("eject", "close", "open <address>"),
-    // whose mixers are `mixers`' recording ones, and whose window opacity, tray and skin engine
-    // are the real ones. The script must outlive the set.
-    Facilities MakeFacilities(const RecordedMixers &mixers);
+    // A set of facilities over the program's files in `paths`, whose boxes and dialogs are this
+    // script's, whose browser and CD drive only note what they were asked in `requests`
+    // ("eject", "close", "open <address>"), whose mixers are `mixers`' recording ones, and
+    // whose window opacity, tray and skin engine are the real ones. The script must outlive
+    // the set.
+    Facilities MakeFacilities(const Paths &paths, const RecordedMixers &mixers);
 
     // The answers to questions in turn, true for Yes.
     QQueue<bool> boxAnswers;

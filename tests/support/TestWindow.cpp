@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/TestWindow.h"
 
+#include "engine/AlsaSink.h"
+#include "engine/EspeakSynth.h"
+#include "pinyin/MandarinData.h"
 #include "platform/WindowWait.h"
 #include "text/TextBackup.h"
 
@@ -106,7 +109,11 @@ TestWindow::~TestWindow() {
 }
 
 RealEngineWindow::RealEngineWindow(const WindowSetup &setup)
-    : MainWindowFixture(setup), speech(SpeechSynth::Create()) {
+    : MainWindowFixture(setup),
+      speech(std::make_unique<EspeakSynth>(RenderHelpers::BesideProgram(dir.paths.ProgramFolder()),
+                                           MandarinData::TablePath(dir.paths.ProgramFolder()),
+                                           SoundFileSink::WavDataLimit,
+                                           sound.Wrap(AlsaSink::Source()))) {
     Begin(*speech);
 }
 

@@ -5,6 +5,7 @@
 #include "engine/SpeechSynth.h"
 #include "support/RecordingSpeech.h"
 #include "support/ScriptedDialogs.h"
+#include "support/SoundOutputWatch.h"
 #include "support/TempProgramDir.h"
 
 #include <QPointer>
@@ -68,7 +69,7 @@ public:
     // What the window reaches outside: the dialogs above, the directory's recording mixers,
     // a browser and a CD drive that record. A test of the real mixer replaces `mixers` before
     // it opens the window.
-    Facilities facilities = dialogs.MakeFacilities(dir.mixers);
+    Facilities facilities = dialogs.MakeFacilities(dir.paths, dir.mixers);
     // Null once discarded, or once a window that deletes itself is closed.
     QPointer<MainWindow> window;
 
@@ -93,11 +94,14 @@ public:
     RecordingSpeech speech;
 };
 
-// The window over the real engine (eSpeak NG, ALSA, libsndfile).
+// The window over the real engine (eSpeak NG, ALSA, libsndfile), made as the program makes
+// it, with the render helpers and the reading table beside this test program.
 class RealEngineWindow : public MainWindowFixture {
 public:
     explicit RealEngineWindow(const WindowSetup &setup = {});
     ~RealEngineWindow();
 
+    // What the readings do with the sound device, which they reach through it.
+    SoundOutputWatch sound;
     std::unique_ptr<SpeechSynth> speech;
 };

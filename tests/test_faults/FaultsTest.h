@@ -22,6 +22,7 @@
 #include "settings/ReadingVolume.h"
 #include "settings/SettingsWindow.h"
 #include "soundfiles/ParallelRender.h"
+#include "support/BesideTest.h"
 #include "support/ChildProcess.h"
 #include "support/SoundFile.h"
 #include "support/TestFiles.h"

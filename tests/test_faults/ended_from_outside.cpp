@@ -49,7 +49,7 @@ void FaultsTest::terminationSignalEndsTheWindowAsACloseDoes() {
     QCOMPARE(exports, QStringList{QStringLiteral("导出.wav")});
     // The reading's backup of the text has landed; no render helper is left.
     if (!exporting)
-        QCOMPARE(LoadTextBackupAndWait(), text);
+        QCOMPARE(LoadTextBackupAndWait(f.dir.paths), text);
     QTRY_VERIFY_WITH_TIMEOUT(::waitpid(-1, nullptr, WNOHANG) == -1 && errno == ECHILD, 5000);
 }
 

@@ -142,7 +142,7 @@ void FaultsTest::damagedAndHugeSettingsAndBackupFiles() {
     QVERIFY(work.dialogs.boxes.isEmpty());
 
     timer.restart();
-    const qint64 loadedSize = LoadTextBackupAndWait().size();
+    const qint64 loadedSize = LoadTextBackupAndWait(work.dir.paths).size();
     const qint64 loadMs = timer.elapsed();
     QCOMPARE(loadedSize, restored.size());
     timer.restart();
@@ -171,7 +171,7 @@ void FaultsTest::damagedAndHugeSettingsAndBackupFiles() {
     work.ClickOnPanel(window.Controls().按钮6);
     const qint64 clearMs = timer.elapsed();
     QCOMPARE(work.Content(), QString());
-    QCOMPARE(LoadTextBackupAndWait(), text);
+    QCOMPARE(LoadTextBackupAndWait(work.dir.paths), text);
     QCOMPARE(QFileInfo::exists(backupFile + ".bak"), backupAside);
     if (backupAside)
         QCOMPARE(ReadBytes(backupFile + ".bak"), backup);
@@ -216,24 +216,21 @@ void FaultsTest::programFolderWithoutTheRenderHelperOrTheReadingTable() {
         WriteBytes(table, "table");
     QCOMPARE(MissingCompanionNotes(helper, table), notes);
 
-    // At start: once in a box of the window's, and in the log with the path looked at. The
-    // render helper is looked for beside this test program, where the build links it.
-    MandarinData::OverrideTablePath(table);
+    // At start, for a program in that folder: once in a box of the window's, and in the log
+    // with the path looked at.
+    const Paths folders(dir.path(), dir.path());
     ScriptedDialogs dialogs;
-    Facilities facilities = dialogs.MakeFacilities(dir.mixers);
-    const bool helperBesideTest = QFileInfo(RenderHelpers::BesideProgram().path).isExecutable();
-    QStringList expected = helperBesideTest ? QStringList() : QStringList{NoRenderHelper};
-    if (!tableThere) {
-        expected << NoReadingTable;
+    Facilities facilities = dialogs.MakeFacilities(folders, dir.mixers);
+    const QStringList expected = notes;
+    if (!tableThere)
         QTest::ignoreMessage(QtWarningMsg,
                              qPrintable(NoReadingTable + QStringLiteral("（查找位置：") + table +
                                         QStringLiteral("）")));
-    }
-    if (!helperBesideTest)
+    if (!helperRuns)
         QTest::ignoreMessage(QtWarningMsg,
-                             QRegularExpression(QStringLiteral("^") + NoRenderHelper));
-    const QStringList told = TellMissingCompanions(*facilities.messageBoxes, nullptr);
-    MandarinData::OverrideTablePath(QString());
+                             qPrintable(NoRenderHelper + QStringLiteral("（查找位置：") + helper +
+                                        QStringLiteral("）")));
+    const QStringList told = TellMissingCompanions(folders, *facilities.messageBoxes, nullptr);
     QCOMPARE(told, expected);
     if (expected.isEmpty()) {
         QVERIFY(dialogs.boxes.isEmpty());
@@ -298,8 +295,8 @@ void FaultsTest::damagedReadingTableIsToldAndNotUsed() {
     using MandarinData::TableState;
     QFETCH(QString, damage);
     QFETCH(TableState, state);
-    QByteArray bytes = ReadBytes(MandarinData::TablePath());
-    QVERIFY2(bytes.size() > 1'000'000, qPrintable(MandarinData::TablePath()));
+    QByteArray bytes = ReadBytes(ReadingTableBesideTest());
+    QVERIFY2(bytes.size() > 1'000'000, qPrintable(ReadingTableBesideTest()));
     if (damage == QStringLiteral("flip"))
         bytes[bytes.size() / 2] = char(bytes[bytes.size() / 2] ^ 0x01);
     else if (damage == QStringLiteral("old"))
@@ -318,17 +315,16 @@ void FaultsTest::damagedReadingTableIsToldAndNotUsed() {
         QTest::ignoreMessage(QtWarningMsg,
                              qPrintable(DamagedReadingTableNote + QStringLiteral("（文件：") +
                                         table + QStringLiteral("）")));
-    MandarinData::OverrideTablePath(table);
     TempProgramDir dir;
+    const Paths folders(folder.path(), dir.path());
     ScriptedDialogs dialogs;
-    Facilities facilities = dialogs.MakeFacilities(dir.mixers);
+    Facilities facilities = dialogs.MakeFacilities(folders, dir.mixers);
     QWidget window;
-    CheckReadingTableInBackground(*facilities.messageBoxes, &window);
-    QCOMPARE(MandarinData::CheckedTableState(), state);
-    const std::shared_ptr<const ReadingTable> used = MandarinData::OpenTable();
+    CheckReadingTableInBackground(folders, *facilities.messageBoxes, &window);
+    QCOMPARE(MandarinData::CheckedTableState(table), state);
+    const std::shared_ptr<const ReadingTable> used = MandarinData::OpenTable(table);
     QTRY_COMPARE(dialogs.boxes.size(), damaged ? 1 : 0);
     QTest::qWait(300);
-    MandarinData::OverrideTablePath(QString());
     QCOMPARE(dialogs.boxes.size(), damaged ? 1 : 0);
     if (damaged) {
         QCOMPARE(dialogs.boxes[0].text, DamagedReadingTableNote);

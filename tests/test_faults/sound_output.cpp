@@ -45,6 +45,7 @@ void FaultsTest::readingWithoutAnySoundOutput() {
         window.Controls().文本->setPlainText(text);
 
         for (int reading = 0; reading < 2; ++reading) {
+            const int outputs = f.sound.Made();
             const qint64 clickMs = TimedClick(window.Controls().朗读);
             QVERIFY2(clickMs < 500, qPrintable(QString::number(clickMs)));
             // The reading gives up on the device instead of waiting for it, says why the
@@ -52,8 +53,8 @@ void FaultsTest::readingWithoutAnySoundOutput() {
             QTRY_VERIFY_WITH_TIMEOUT(window.Controls().朗读->isEnabled(), 5000);
             QVERIFY(!window.Controls().停止->isEnabled());
             QCOMPARE(window.Controls().标签1->text(), QStringLiteral("朗读已终止！"));
-            QTRY_VERIFY_WITH_TIMEOUT(!engine->IsSpeaking(), 5000);
-            QVERIFY(!engine->FirstAudioTime().has_value());
+            QTRY_VERIFY_WITH_TIMEOUT(f.sound.Made() > outputs && f.sound.Over(), 5000);
+            QVERIFY(!f.sound.FirstWrite().has_value());
             QVERIFY(TicksDuring(300) > 5);
             QCOMPARE(dialogs.boxes.size(), 1);
             QCOMPARE(dialogs.boxes.first().text, NoSoundOutputText);
@@ -109,7 +110,7 @@ void FaultsTest::soundServerGoingAwayDuringAReading() {
         const QString text = Sentence.repeated(40);
         window.Controls().文本->setPlainText(text);
         QTest::mouseClick(window.Controls().朗读, Qt::LeftButton);
-        QTRY_VERIFY_WITH_TIMEOUT(engine->FirstAudioTime().has_value(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(f.sound.FirstWrite().has_value(), 20000);
         // The server plays the reading when it goes away.
         QTRY_VERIFY_WITH_TIMEOUT(server.Playing(), 20000);
 
@@ -123,24 +124,25 @@ void FaultsTest::soundServerGoingAwayDuringAReading() {
         QVERIFY2(ticks > 20, qPrintable(QString::number(ticks)));
         qint64 clickMs = TimedClick(window.Controls().停止);
         QVERIFY2(clickMs < 500, qPrintable(QString::number(clickMs)));
-        QTRY_VERIFY_WITH_TIMEOUT(!engine->IsSpeaking(), 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(f.sound.Over(), 3000);
         QVERIFY(window.Controls().朗读->isEnabled());
 
         // The next reading, without a server: it gives up and leaves the window alone.
+        const int outputs = f.sound.Made();
         clickMs = TimedClick(window.Controls().朗读);
         QVERIFY2(clickMs < 500, qPrintable(QString::number(clickMs)));
         QVERIFY(TicksDuring(500) > 10);
-        QTRY_VERIFY_WITH_TIMEOUT(!engine->IsSpeaking(), 5000);
-        QVERIFY(!engine->FirstAudioTime().has_value());
+        QTRY_VERIFY_WITH_TIMEOUT(f.sound.Made() > outputs && f.sound.Over(), 5000);
+        QVERIFY(!f.sound.FirstWrite().has_value());
         QTest::mouseClick(window.Controls().停止, Qt::LeftButton);
 
         // With a server back, the reading is heard again.
         PrivateServer again;
         QVERIFY(again.Start());
         QTest::mouseClick(window.Controls().朗读, Qt::LeftButton);
-        QTRY_VERIFY_WITH_TIMEOUT(engine->FirstAudioTime().has_value(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(f.sound.FirstWrite().has_value(), 10000);
         QTest::mouseClick(window.Controls().停止, Qt::LeftButton);
-        QTRY_VERIFY_WITH_TIMEOUT(!engine->IsSpeaking(), 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(f.sound.Over(), 3000);
 
         QCOMPARE(window.Controls().文本->toPlainText(), text);
         // Told once that there was no sound output, however often it happened.

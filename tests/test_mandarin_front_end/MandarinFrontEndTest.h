@@ -9,6 +9,7 @@
 #include "pinyin/MandarinFrontEnd.h"
 #include "pinyin/Syllable.h"
 #include "reading/UserReadingsWatch.h"
+#include "support/BesideTest.h"
 #include "support/ChildProcess.h"
 #include "support/ReadingAccuracy.h"
 #include "support/RecordingSpeech.h"
@@ -36,7 +37,7 @@ inline std::shared_ptr<const UserReadings> ListOf(const char *contents) {
 }
 
 inline MandarinFrontEnd FrontEnd(std::shared_ptr<const UserReadings> user = nullptr) {
-    return MandarinFrontEnd(MandarinData::OpenTable(), std::move(user));
+    return MandarinFrontEnd(MandarinData::OpenTable(ReadingTableBesideTest()), std::move(user));
 }
 
 // eSpeak NG carries some state from one synthesis to the next (the phase of its pitch
@@ -48,7 +49,7 @@ constexpr char RenderChildList[] = "TOVIK_RENDER_CHILD_LIST";
 constexpr char RenderChildVoice[] = "TOVIK_RENDER_CHILD_VOICE";
 
 inline int RenderAsChild() {
-    EspeakSynth engine;
+    EspeakSynth engine(RenderHelpersBesideTest(), ReadingTableBesideTest());
     if (!engine.Prepare())
         return 1;
     engine.SelectVoice(qEnvironmentVariable(RenderChildVoice));

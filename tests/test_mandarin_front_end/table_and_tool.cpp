@@ -67,7 +67,7 @@ void MandarinFrontEndTest::readingToolPrintsWhatTheEngineIsGiven() {
     QTemporaryDir folder;
     const QString tool = folder.filePath(QStringLiteral("tovik-reading"));
     QVERIFY(QFile::copy(ToolPath(), tool));
-    QVERIFY(QFile::copy(MandarinData::TablePath(),
+    QVERIFY(QFile::copy(ReadingTableBesideTest(),
                         folder.filePath(QLatin1StringView(ReadingTable::FileName))));
     auto run = [&](const QStringList &arguments, const QByteArray &input = {}) {
         ProcessOptions options;

@@ -90,8 +90,9 @@ void MandarinFrontEndTest::userListIsFollowedOnDiskDuringARun() {
     RecordingSpeech speech;
     QWidget window;
     const QString path = dir.file(UserReadings::FileName());
-    Facilities facilities = dialogs.MakeFacilities(dir.mixers);
-    UserReadingsWatch watch(speech, *facilities.messageBoxes, &window);
+    Facilities facilities = dialogs.MakeFacilities(dir.paths, dir.mixers);
+    UserReadingsWatch watch(speech, MandarinData::UserListPath(dir.paths.SettingsFolder()),
+                            *facilities.messageBoxes, &window);
     QTRY_VERIFY(speech.userReadings && speech.userReadings->IsEmpty());
 
     // Made while the program runs.

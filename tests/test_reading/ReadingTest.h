@@ -43,9 +43,8 @@ struct Fixture : TestWindow {
     }
 };
 
-inline QString StoredSpeed() {
-    return IniFile::Read(ProgramDirectory::SettingsFile(), QStringLiteral("QVT"),
-                         QStringLiteral("QVT"));
+inline QString StoredSpeed(const TestWindow &f) {
+    return IniFile::Read(f.dir.paths.SettingsFile(), QStringLiteral("QVT"), QStringLiteral("QVT"));
 }
 
 } // namespace reading_shared

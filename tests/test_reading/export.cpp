@@ -30,7 +30,7 @@ void ReadingTest::exportRendersTheBareContent() {
     const QString path = f.dir.file(QStringLiteral("声音.wav"));
     f.dialogs.fileAnswers << path;
     f.window->Controls().文本->setPlainText(QStringLiteral("导出😀的文字"));
-    QVERIFY(SaveTextBackupAndWait(QStringLiteral("备份")));
+    QVERIFY(SaveTextBackupAndWait(f.dir.paths, QStringLiteral("备份")));
     const QString statusBefore = f.Status();
     f.click(f.window->Controls().导出);
 
@@ -53,7 +53,7 @@ void ReadingTest::exportRendersTheBareContent() {
     // Nothing else: no message, no status, no backup.
     QCOMPARE(f.dialogs.boxes.size(), 1);
     QCOMPARE(f.Status(), statusBefore);
-    QCOMPARE(LoadTextBackupAndWait(), QStringLiteral("备份"));
+    QCOMPARE(LoadTextBackupAndWait(f.dir.paths), QStringLiteral("备份"));
 
     // The empty text is rendered too.
     f.window->Controls().文本->clear();

@@ -26,7 +26,7 @@ void ReadingTest::readingSpeaksTheFramedContentAndStoresTheBackup() {
     QCOMPARE(f.Status(), Reading);
     QVERIFY(!f.window->Controls().朗读->isEnabled());
     QVERIFY(f.window->Controls().停止->isEnabled());
-    QCOMPARE(LoadTextBackupAndWait(), content);
+    QCOMPARE(LoadTextBackupAndWait(f.dir.paths), content);
     QVERIFY(f.dialogs.boxes.isEmpty());
 }
 
@@ -39,13 +39,13 @@ void ReadingTest::backupsOfReadingsLandInOrderWithOtherStores() {
     f.click(f.window->Controls().停止);
     f.window->Controls().文本->setPlainText(QStringLiteral("第二段"));
     f.click(f.window->Controls().朗读);
-    QCOMPARE(LoadTextBackupAndWait(), QStringLiteral("第二段"));
+    QCOMPARE(LoadTextBackupAndWait(f.dir.paths), QStringLiteral("第二段"));
     // A store that must report its outcome comes after the ones in the background.
     f.click(f.window->Controls().停止);
     f.window->Controls().文本->setPlainText(novel);
     f.click(f.window->Controls().朗读);
-    QVERIFY(SaveTextBackupAndWait(QStringLiteral("清空前")));
-    QCOMPARE(LoadTextBackupAndWait(), QStringLiteral("清空前"));
+    QVERIFY(SaveTextBackupAndWait(f.dir.paths, QStringLiteral("清空前")));
+    QCOMPARE(LoadTextBackupAndWait(f.dir.paths), QStringLiteral("清空前"));
 }
 
 void ReadingTest::backupStoresTypedLineBreaksAsCrLf() {
@@ -58,7 +58,7 @@ void ReadingTest::backupStoresTypedLineBreaksAsCrLf() {
     const QString typed = f.window->Controls().文本->toPlainText();
     QCOMPARE(typed, QStringLiteral("ab\n\nc"));
     const QByteArray stored = "[LOVE]\nqvt=97,98,13,10,13,10,99\n";
-    const QString backupFile = ProgramDirectory::TextBackupFile();
+    const QString backupFile = f.dir.paths.TextBackupFile();
 
     f.click(f.window->Controls().朗读);
     WaitForTextBackups();
@@ -94,7 +94,7 @@ void ReadingTest::nothingIsReadWithoutATextOrAVoice() {
     QFETCH(QString, title);
     QFETCH(QString, backup);
     Fixture f(voices);
-    QVERIFY(SaveTextBackupAndWait(QStringLiteral("旧的备份")));
+    QVERIFY(SaveTextBackupAndWait(f.dir.paths, QStringLiteral("旧的备份")));
     f.window->Controls().文本->setPlainText(content);
     const QString before = f.Status();
     f.click(f.window->Controls().朗读);
@@ -109,8 +109,8 @@ void ReadingTest::nothingIsReadWithoutATextOrAVoice() {
     QVERIFY(f.window->Controls().朗读->isEnabled());
     QVERIFY(!f.window->Controls().停止->isEnabled());
     QCOMPARE(f.Status(), before);
-    QVERIFY(QFile::exists(ProgramDirectory::TextBackupFile()));
-    QCOMPARE(LoadTextBackupAndWait(), backup);
+    QVERIFY(QFile::exists(f.dir.paths.TextBackupFile()));
+    QCOMPARE(LoadTextBackupAndWait(f.dir.paths), backup);
 }
 
 void ReadingTest::stopEndsTheReading() {

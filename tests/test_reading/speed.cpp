@@ -34,7 +34,7 @@ void ReadingTest::speedPositionsGiveTheirRatesCaptionsAndStoredValue() {
     f.window->Controls().速度->setValue(position);
     QCOMPARE(f.speech.calls, QStringList{QStringLiteral("SetRate:%1").arg(rate)});
     QCOMPARE(f.Status(), caption);
-    QCOMPARE(StoredSpeed(), QString::number(position));
+    QCOMPARE(StoredSpeed(f), QString::number(position));
 }
 
 void ReadingTest::speedMovesDuringAReading() {
@@ -49,7 +49,7 @@ void ReadingTest::speedMovesDuringAReading() {
     QCOMPARE(f.window->Controls().速度->value(), 25);
     QCOMPARE(f.speech.rate, 0);
     QCOMPARE(f.Status(), NormalSpeedText);
-    QCOMPARE(StoredSpeed(), QStringLiteral("25"));
+    QCOMPARE(StoredSpeed(f), QStringLiteral("25"));
     RefreshReadingStatus(f.window->Reading(), StatusTrigger::MouseMoved);
     QCOMPARE(f.Status(), Reading);
 }
@@ -70,9 +70,9 @@ void ReadingTest::storedSpeedReachesTheEngineQuietlyAtStartUp() {
     QFETCH(int, position);
     TestWindow f({.open = false});
     if (!stored.isNull())
-        QVERIFY(IniFile::Write(ProgramDirectory::SettingsFile(), "QVT", "QVT", stored));
+        QVERIFY(IniFile::Write(f.dir.paths.SettingsFile(), "QVT", "QVT", stored));
     QByteArray fileBefore;
-    if (QFile file(ProgramDirectory::SettingsFile()); file.open(QIODevice::ReadOnly))
+    if (QFile file(f.dir.paths.SettingsFile()); file.open(QIODevice::ReadOnly))
         fileBefore = file.readAll();
 
     MainWindow &window = f.Open();
@@ -81,7 +81,7 @@ void ReadingTest::storedSpeedReachesTheEngineQuietlyAtStartUp() {
     QVERIFY(f.speech.calls.contains(QStringLiteral("SetRate:%1").arg(RateForPosition(position))));
     QVERIFY(!f.Status().startsWith(QStringLiteral("朗读速度")));
     QByteArray fileAfter;
-    if (QFile file(ProgramDirectory::SettingsFile()); file.open(QIODevice::ReadOnly))
+    if (QFile file(f.dir.paths.SettingsFile()); file.open(QIODevice::ReadOnly))
         fileAfter = file.readAll();
     QCOMPARE(fileAfter, fileBefore);
 }

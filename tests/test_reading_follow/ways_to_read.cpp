@@ -19,7 +19,7 @@ void ReadingFollowTest::readFromTheCursorAndTheSelection() {
     QCOMPARE(f.speech.lastSpoken, Story.mid(5));
     QCOMPARE(f.Status(), Reading);
     QVERIFY(!f.idle());
-    QCOMPARE(LoadTextBackupAndWait(), Story);
+    QCOMPARE(LoadTextBackupAndWait(f.dir.paths), Story);
     // Positions count from the part read: its first sentence is the box's second.
     f.speech.HearSentence(0, 5);
     QCoreApplication::processEvents();
@@ -101,7 +101,7 @@ void ReadingFollowTest::aTextFromOutsideIsReadWithoutTouchingTheBox() {
     f.setText(Story);
     f.click(f.window->Controls().朗读);
     f.click(f.window->Controls().停止);
-    QCOMPARE(LoadTextBackupAndWait(), Story);
+    QCOMPARE(LoadTextBackupAndWait(f.dir.paths), Story);
     const QString outside = QStringLiteral("别的程序里选中的一句话。");
     OnOutsideTextRequested(f.window->Reading(), f.speech, outside);
     QCOMPARE(f.speech.lastSpoken, outside);
@@ -114,7 +114,7 @@ void ReadingFollowTest::aTextFromOutsideIsReadWithoutTouchingTheBox() {
     QVERIFY(!f.marked());
     QCOMPARE(f.window->Controls().文本->toPlainText(), Story);
     f.window->Controls().文本->setPlainText(QStringLiteral("改过的内容"));
-    QCOMPARE(LoadTextBackupAndWait(), Story);
+    QCOMPARE(LoadTextBackupAndWait(f.dir.paths), Story);
     f.click(f.window->Controls().暂停);
     QCOMPARE(ReadingSession::Name(f.window->Session().Current()), QStringLiteral("paused"));
     f.speech.EndReading();

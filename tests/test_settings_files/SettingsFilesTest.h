@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The INI access, code page, number reading and program directory that the two settings
+// The INI access, code page, number reading and program folders that the two settings
 // files rest on, tried on real files in temporary folders.
 
 #include "platform/CodePage.h"
 #include "platform/IniFile.h"
 #include "platform/NumberText.h"
-#include "platform/ProgramDirectory.h"
+#include "platform/Paths.h"
 #include "support/TestFiles.h"
 
 #include <QCoreApplication>
@@ -25,8 +25,8 @@
 
 namespace settings_files_shared {
 
-// Set in the environment of a copy of this executable that only prints the program
-// directory; "without-app" prints it before any application object exists.
+// Set in the environment of a copy of this executable that only prints the settings folder it
+// looks up; "without-app" prints it before any application object exists.
 constexpr const char *kPrintDirectoryVariable = "TOVIK_TEST_PRINT_PROGRAM_DIRECTORY";
 
 // The file's lines without blank ones and without the blanks around them: what a
@@ -50,7 +50,6 @@ class SettingsFilesTest : public QObject {
 
 private Q_SLOTS:
     void init();
-    void cleanup() { ProgramDirectory::Override(QString()); }
 
     void readsEntries_data();
     void readsEntries();
@@ -93,10 +92,10 @@ private Q_SLOTS:
     void readsIntegers_data();
     void readsIntegers();
 
-    void overriddenProgramDirectory();
+    void pathsNameTheFilesInTheirFolders();
 
-    void programDirectoryFollowsWritability_data();
-    void programDirectoryFollowsWritability();
+    void settingsFolderFollowsWritability_data();
+    void settingsFolderFollowsWritability();
 
 private:
     std::unique_ptr<QTemporaryDir> dir_;

@@ -61,22 +61,23 @@ struct Fixture : TestWindow {
         return OpenSettingsWindow();
     }
 
-    // Starting the program again: the skin engine and CurrentSkin start empty.
+    // Starting the program again: the skin engine starts with the platform's look.
     void Restart() {
         Discard();
-        CurrentSkin().clear();
-        SkinEngine::ApplySkin({});
+        facilities.skins->ApplySkin({});
         TestWindow::Open();
     }
-};
 
-// The skin in effect: its number, or -1 for none.
-inline int SkinInEffect() {
-    const QByteArray attached = SkinEngine::AttachedResource();
-    if (attached != CurrentSkin())
-        return -2; // the engine and CurrentSkin disagree
-    return FindSkinNumber().value_or(-1);
-}
+    // The skin in effect: its number, or -1 for none.
+    int SkinInEffect() const {
+        const QByteArray attached = facilities.skins->AttachedResource();
+        const QString sheet =
+            attached.isEmpty() ? QString() : SkinEngine::Parse(attached).value().styleSheet;
+        if (qApp->styleSheet() != sheet)
+            return -2; // the engine's skin and the application's look disagree
+        return FindSkinNumber(*facilities.skins).value_or(-1);
+    }
+};
 
 inline bool WaitClosed() {
     return QTest::qWaitFor([] { return !OpenSettingsWindow(); }, 2000);
@@ -89,7 +90,6 @@ using namespace settings_window_shared;
 class SettingsWindowTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void init();
     void controlsAreAsDeclared_data();
     void controlsAreAsDeclared();
     void windowIsFixedModelessAndOwnedByNobody();

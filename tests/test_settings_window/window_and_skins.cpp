@@ -246,11 +246,11 @@ void SettingsWindowTest::skinButtonSequences() {
     } else {
         QVERIFY(WaitClosed());
     }
-    QCOMPARE(SkinInEffect(), inEffect);
+    QCOMPARE(f.SkinInEffect(), inEffect);
     QCOMPARE(f.Stored("Skin", "qvt"), storedAfter);
     QCOMPARE(log.skins.size(), attaches);
     if (!log.skins.isEmpty())
-        QCOMPARE(log.skins.last(), SkinEngine::AttachedResource());
+        QCOMPARE(log.skins.last(), f.facilities.skins->AttachedResource());
 
     // Opened again, the list shows the skin in effect, stored or not.
     if (!stillOpen) {
@@ -260,5 +260,5 @@ void SettingsWindowTest::skinButtonSequences() {
         QVERIFY(WaitClosed());
     }
     f.Restart();
-    QCOMPARE(SkinInEffect(), atRestart);
+    QCOMPARE(f.SkinInEffect(), atRestart);
 }

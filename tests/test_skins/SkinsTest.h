@@ -245,12 +245,12 @@ inline SkinEngine::Skin ParsedSkin(int number) {
     return skin ? *skin : SkinEngine::Skin{};
 }
 
-inline void Attach(const QByteArray &resource) {
-    SkinEngine::ApplySkin(resource);
+inline void Attach(SkinAttacher &engine, const QByteArray &resource) {
+    engine.ApplySkin(resource);
 }
 
-inline void AttachNumber(int number) {
-    Attach(SkinCatalogue()[number].resource.toByteArray());
+inline void AttachNumber(SkinAttacher &engine, int number) {
+    Attach(engine, SkinCatalogue()[number].resource.toByteArray());
 }
 
 // Share of pixels whose colour differs noticeably between two images of one size.
@@ -330,6 +330,7 @@ class SkinsTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void init();
+    void cleanup();
     void catalogueListsTheNamesInOrder();
     void everyResourceIsASkinThatCanBeFoundAgain_data();
     void everyResourceIsASkinThatCanBeFoundAgain();
@@ -344,7 +345,13 @@ private Q_SLOTS:
     void eachAttachReplacesTheSkinAlsoInWindowsOpenedLater();
     void anEmptyResourceBringsBackThePlatformLook();
     void aResourceThatIsNoSkinChangesNothing();
+    void theLookGoesWithTheEngine();
     void screenshotsOfBothWindowsDifferFromSkinToSkin();
     void theSentenceBeingHeardStandsOutAndReadsInEverySkin_data();
     void theSentenceBeingHeardStandsOutAndReadsInEverySkin();
+
+private:
+    // The skin engine of a test that makes no window; one with a window attaches through the
+    // window's.
+    std::unique_ptr<SkinAttacher> skins_;
 };

@@ -5,21 +5,21 @@ void SkinsTest::eachAttachReplacesTheSkinAlsoInWindowsOpenedLater() {
     TempProgramDir dir;
     const int wood = 5;
     const int black = 8;
-    AttachNumber(wood);
+    AttachNumber(*skins_, wood);
     // Opened after the attach: drawn in the skin all the same.
     ScriptedDialogs dialogs;
-    Facilities facilities = dialogs.MakeFacilities(dir.mixers);
+    Facilities facilities = dialogs.MakeFacilities(dir.paths, dir.mixers);
     SettingsWindow settings(facilities);
     settings.标签5->ensurePolished();
     const QColor woodLabel = settings.标签5->palette().color(QPalette::WindowText);
     QCOMPARE(woodLabel, SheetColour(wood, QStringLiteral("QLabel")));
 
-    AttachNumber(black);
+    AttachNumber(*skins_, black);
     settings.标签5->ensurePolished();
     const QColor blackLabel = settings.标签5->palette().color(QPalette::WindowText);
     QCOMPARE(blackLabel, SheetColour(black, QStringLiteral("QLabel")));
     QVERIFY(woodLabel != blackLabel);
-    QCOMPARE(SkinEngine::AttachedResource(), SkinCatalogue()[black].resource.toByteArray());
+    QCOMPARE(skins_->AttachedResource(), SkinCatalogue()[black].resource.toByteArray());
     // The wood skin's images went with it; the black skin's are there.
     QVERIFY(qApp->styleSheet().contains(QStringLiteral("/she/black/")));
     QVERIFY(QImage(QStringLiteral(":/she/black/down.png")).width() > 0);
@@ -28,29 +28,55 @@ void SkinsTest::eachAttachReplacesTheSkinAlsoInWindowsOpenedLater() {
 
 void SkinsTest::anEmptyResourceBringsBackThePlatformLook() {
     TestWindow f({.open = false});
-    Attach({});
+    SkinAttacher &engine = *f.facilities.skins;
+    Attach(engine, {});
     const QPalette platformPalette = QApplication::palette();
     f.Open(); // attaches the stored skin: none stored, so 默认皮肤
     QVERIFY(!qApp->styleSheet().isEmpty());
-    Attach({});
+    Attach(engine, {});
     QVERIFY(qApp->styleSheet().isEmpty());
-    QVERIFY(SkinEngine::AttachedResource().isEmpty());
+    QVERIFY(engine.AttachedResource().isEmpty());
     QCOMPARE(QApplication::palette(), platformPalette);
 
     // An empty resource is the way of asking for no skin.
-    AttachNumber(12);
-    QVERIFY(SkinEngine::ApplySkin({}));
+    AttachNumber(engine, 12);
+    QVERIFY(engine.ApplySkin({}));
     QVERIFY(qApp->styleSheet().isEmpty());
 }
 
 void SkinsTest::aResourceThatIsNoSkinChangesNothing() {
-    AttachNumber(26);
+    AttachNumber(*skins_, 26);
     const QString sheet = qApp->styleSheet();
     for (const QByteArray &junk : {QByteArray("SHE.not a skin"), QByteArray(".SH"),
                                    QByteArray(".SHE\nname x\npalette\nWindow nocolour\nsheet\n")}) {
-        QVERIFY(!SkinEngine::ApplySkin(junk));
+        QVERIFY(!skins_->ApplySkin(junk));
         QCOMPARE(qApp->styleSheet(), sheet);
     }
+    QCOMPARE(skins_->AttachedResource(), SkinCatalogue()[26].resource.toByteArray());
+}
+
+void SkinsTest::theLookGoesWithTheEngine() {
+    skins_.reset();
+    const QPalette platformPalette = QApplication::palette();
+    QVERIFY(qApp->styleSheet().isEmpty());
+    const int black = 8;
+    {
+        const std::unique_ptr<SkinAttacher> engine = SkinEngine::CreateSkinEngine();
+        AttachNumber(*engine, black);
+        QVERIFY(qApp->styleSheet().contains(QStringLiteral("/she/black/")));
+        QVERIFY(QApplication::palette() != platformPalette);
+        QVERIFY(QImage(QStringLiteral(":/she/black/down.png")).width() > 0);
+    }
+    // Its images went with it, and the sheet that named them; the next engine starts from the
+    // platform's look.
+    QVERIFY(qApp->styleSheet().isEmpty());
+    QCOMPARE(QApplication::palette(), platformPalette);
+    QVERIFY(QImage(QStringLiteral(":/she/black/down.png")).isNull());
+    const std::unique_ptr<SkinAttacher> next = SkinEngine::CreateSkinEngine();
+    QVERIFY(next->AttachedResource().isEmpty());
+    AttachNumber(*next, 5);
+    QVERIFY(next->ApplySkin({}));
+    QCOMPARE(QApplication::palette(), platformPalette);
 }
 
 void SkinsTest::screenshotsOfBothWindowsDifferFromSkinToSkin() {
@@ -73,8 +99,7 @@ void SkinsTest::screenshotsOfBothWindowsDifferFromSkinToSkin() {
     }
     std::map<int, QImage> mainShots;
     for (int number : numbers) {
-        SelectSkin(number);
-        AttachCurrentSkin(*f.facilities.skins);
+        AttachSkin(*f.facilities.skins, number);
         settings->组合框1->setCurrentIndex(number);
         // What the change of skin posted to the windows reaches them before the picture.
         QCoreApplication::sendPostedEvents();

@@ -24,14 +24,13 @@ void SkinsTest::everyResourceIsASkinThatCanBeFoundAgain() {
     QCOMPARE(skin->name, SkinNames[number]);
     QVERIFY(!skin->styleSheet.isEmpty());
 
-    SelectSkin(number);
-    QCOMPARE(CurrentSkin(), resource.toByteArray());
+    AttachSkin(*skins_, number);
+    QCOMPARE(skins_->AttachedResource(), resource.toByteArray());
     // A copy of its own, not the catalogue's bytes.
-    QVERIFY(CurrentSkin().constData() != resource.data());
-    QCOMPARE(FindSkinNumber(), std::optional<int>(number));
+    QVERIFY(skins_->AttachedResource().constData() != resource.data());
+    QCOMPARE(FindSkinNumber(*skins_), std::optional<int>(number));
 
     // Every image the sheet names comes with the resource.
-    AttachCurrentSkin(*SkinEngine::CreateSkinEngine());
     QCOMPARE(qApp->styleSheet(), skin->styleSheet);
     static const QRegularExpression url(QStringLiteral("url\\(([^)]+)\\)"));
     QSet<QString> images;
@@ -86,13 +85,14 @@ void SkinsTest::storedSkinTextSelectsExactly() {
     if (stored)
         QVERIFY(IniFile::Write(dir.file("Quenra.ini"), "Skin", "qvt", *stored));
     f.Open();
+    const SkinAttacher &engine = *f.facilities.skins;
     if (expected < 0) {
-        QVERIFY(CurrentSkin().isEmpty());
-        QVERIFY(SkinEngine::AttachedResource().isEmpty());
+        QCOMPARE(FindSkinNumber(engine), std::nullopt);
+        QVERIFY(engine.AttachedResource().isEmpty());
         QVERIFY(qApp->styleSheet().isEmpty());
     } else {
-        QCOMPARE(FindSkinNumber(), std::optional<int>(expected));
-        QCOMPARE(SkinEngine::AttachedResource(), SkinCatalogue()[expected].resource.toByteArray());
+        QCOMPARE(FindSkinNumber(engine), std::optional<int>(expected));
+        QCOMPARE(engine.AttachedResource(), SkinCatalogue()[expected].resource.toByteArray());
         QCOMPARE(qApp->styleSheet(), ParsedSkin(expected).styleSheet);
     }
     // Reading never writes.

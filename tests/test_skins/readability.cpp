@@ -46,9 +46,9 @@ void SkinsTest::everyKindOfControlOfBothWindowsIsStyled() {
         }
         return images;
     };
-    Attach({});
+    Attach(*f.facilities.skins, {});
     const QList<QImage> platform = grabAll();
-    AttachNumber(number);
+    AttachNumber(*f.facilities.skins, number);
     const QList<QImage> skinned = grabAll();
     for (qsizetype i = 0; i < platform.size(); ++i)
         QVERIFY2(ChangedShare(platform[i], skinned[i]) > 0.05, controls[i].first);
@@ -63,7 +63,7 @@ void SkinsTest::theSentenceBeingHeardStandsOutAndReadsInEverySkin() {
     TestWindow f;
     // The window attaches the stored skin as it starts; this one comes after.
     MainWindow &main = *f.window;
-    AttachNumber(number);
+    AttachNumber(*f.facilities.skins, number);
     const QString sentence = QStringLiteral("这一句正在朗读。");
     main.Controls().文本->setPlainText(sentence + QStringLiteral("\n下一句还没有读到。"));
     main.show();

@@ -4,6 +4,7 @@
 #include "engine/EspeakSynth.h"
 #include "soundfiles/Id3Tag.h"
 #include "soundfiles/Mp3Frames.h"
+#include "support/BesideTest.h"
 #include "support/ChildProcess.h"
 #include "support/SoundFile.h"
 #include "support/TestFiles.h"
@@ -105,7 +106,7 @@ inline QList<pid_t> RunningHelpers() {
 }
 
 inline RenderHelpers HelpersBesideTest(int count) {
-    RenderHelpers helpers = RenderHelpers::BesideProgram();
+    RenderHelpers helpers = RenderHelpersBesideTest();
     helpers.count = count;
     return helpers;
 }

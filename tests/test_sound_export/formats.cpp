@@ -17,7 +17,7 @@ void SoundExportTest::formatsOpenInOtherTools() {
     QFETCH(QString, soxiType);
     const QString path = dir_.filePath(QStringLiteral("小说.") + SoundFormats::Suffix(format));
     {
-        EspeakSynth engine(HelpersBesideTest(2));
+        EspeakSynth engine(HelpersBesideTest(2), ReadingTableBesideTest());
         QCOMPARE(Render(engine, text_, {path, format, tags_}), FileRenderJob::Outcome::Written);
     }
     const SoundFile sound = ReadSoundSamples(path);

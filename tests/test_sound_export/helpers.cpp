@@ -18,11 +18,11 @@ void SoundExportTest::helpersJoinTheirRangesInOrderWithoutClicks() {
     const QString together = dir_.filePath(QStringLiteral("一个进程") + suffix);
     const QString shared = dir_.filePath(QStringLiteral("两个进程") + suffix);
     {
-        EspeakSynth engine(RenderHelpers{});
+        EspeakSynth engine(RenderHelpers{}, ReadingTableBesideTest());
         QCOMPARE(Render(engine, text_, {together, format, {}}), FileRenderJob::Outcome::Written);
     }
     {
-        EspeakSynth engine(HelpersBesideTest(2));
+        EspeakSynth engine(HelpersBesideTest(2), ReadingTableBesideTest());
         QCOMPARE(Render(engine, text_, {shared, format, {}}), FileRenderJob::Outcome::Written);
     }
     const SoundFile one = ReadSoundSamples(together);
@@ -55,7 +55,7 @@ void SoundExportTest::helpersJoinTheirRangesInOrderWithoutClicks() {
 void SoundExportTest::cancelEndsEveryHelperAndLeavesNoFile() {
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("长篇.mp3"));
-    EspeakSynth engine(HelpersBesideTest(2));
+    EspeakSynth engine(HelpersBesideTest(2), ReadingTableBesideTest());
     auto job = engine.StartSpeakToFile(0, text_.repeated(20), {path, SoundFormat::Mp3, tags_});
     QTRY_VERIFY_WITH_TIMEOUT(job->Progress() > 0.02, 60000);
     job->Cancel();
@@ -85,7 +85,8 @@ void SoundExportTest::brokenHelperFailsTheExport() {
     const QString path = folder.filePath(QStringLiteral("旧的.ogg"));
     WriteBytes(path, "earlier export");
 
-    EspeakSynth engine(RenderHelpers{helper, 2, std::chrono::milliseconds(500)});
+    EspeakSynth engine(RenderHelpers{helper, 2, std::chrono::milliseconds(500)},
+                       ReadingTableBesideTest());
     // Told apart from a folder or disk that fails: the helper is to blame.
     QCOMPARE(Render(engine, text_, {path, SoundFormat::OggVorbis, tags_}),
              FileRenderJob::Outcome::HelperEnded);
@@ -107,7 +108,7 @@ void SoundExportTest::helperKilledMidExportLeavesTheEarlierFile() {
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("旧的.") + SoundFormats::Suffix(format));
     WriteBytes(path, "earlier export");
-    EspeakSynth engine(HelpersBesideTest(2));
+    EspeakSynth engine(HelpersBesideTest(2), ReadingTableBesideTest());
     auto job = engine.StartSpeakToFile(0, text_.repeated(20), {path, format, tags_});
     QTRY_VERIFY_WITH_TIMEOUT(job->Progress() > 0.02, 60000);
     const QList<pid_t> helpers = RunningHelpers();
@@ -123,7 +124,8 @@ void SoundExportTest::helperKilledMidExportLeavesTheEarlierFile() {
 
 void SoundExportTest::missingHelperLeavesTheWorkToTheProgram() {
     const QString path = dir_.filePath(QStringLiteral("无助手.flac"));
-    EspeakSynth engine(RenderHelpers{QStringLiteral("/nonexistent/tovik-render"), 2});
+    EspeakSynth engine(RenderHelpers{QStringLiteral("/nonexistent/tovik-render"), 2},
+                       ReadingTableBesideTest());
     QCOMPARE(Render(engine, text_, {path, SoundFormat::Flac, tags_}),
              FileRenderJob::Outcome::Written);
     const SoundFile sound = ReadSoundSamples(path);

@@ -3,17 +3,21 @@
 // The eSpeak NG engine: its pure parts (speed scale, sentence cutting, voice naming) on their
 // own, then the real engine against real eSpeak data, real WAV files in temporary folders and
 // the private sound server of the test environment.
+#include "engine/AlsaSink.h"
 #include "engine/EspeakLibrary.h"
 #include "engine/EspeakSynth.h"
 #include "engine/EspeakWarmUp.h"
 #include "engine/RateScale.h"
 #include "engine/VoiceCatalogue.h"
 #include "sentences/SentenceSplitter.h"
+#include "support/BesideTest.h"
 #include "support/ChildProcess.h"
+#include "support/EngineProbe.h"
 #include "support/EngineVoices.h"
 #include "support/RecordingSoundOutput.h"
 #include "support/SinkRecorder.h"
 #include "support/SoundFile.h"
+#include "support/SoundOutputWatch.h"
 #include "support/TestFiles.h"
 
 #include <QDir>
@@ -80,7 +84,14 @@ inline double MedianPitch(const SoundFile &wav) {
 }
 
 inline std::unique_ptr<EspeakSynth> NewEngine() {
-    return std::make_unique<EspeakSynth>();
+    return std::make_unique<EspeakSynth>(RenderHelpersBesideTest(), ReadingTableBesideTest());
+}
+
+// The same, reading to the sound device through `sound`.
+inline std::unique_ptr<EspeakSynth> NewEngine(const SoundOutputWatch &sound) {
+    return std::make_unique<EspeakSynth>(RenderHelpersBesideTest(), ReadingTableBesideTest(),
+                                         SoundFileSink::WavDataLimit,
+                                         sound.Wrap(AlsaSink::Source()));
 }
 
 inline QStringList EntriesOf(const QString &folder) {
@@ -131,6 +142,7 @@ private Q_SLOTS:
     void onlyOneEngineUsesEspeakAtATime();
     void warmUpIsHandedToTheNextEngineOnce();
     void engineWithoutVoiceDataIsHarmless();
+    void engineThreadTasksComeAfterWhatWasAskedBefore();
     void readingGoesToTheOutputTheEngineIsGiven();
     void outputThatCannotOpenIsReported();
 

@@ -1,13 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "test_speech_engine/SpeechEngineTest.h"
 
+#include <espeak-ng/speak_lib.h>
+
 void SpeechEngineTest::idleCallsAndDoubleDestroyAreHarmless() {
     QTemporaryDir dir;
-    auto engine = NewEngine();
+    SoundOutputWatch sound;
+    auto engine = NewEngine(sound);
     engine->Stop();
     engine->Speak(0, QString());
     engine->Speak(0, QStringLiteral(" \n\r\n "));
-    QTRY_VERIFY(!engine->IsSpeaking());
+    QVERIFY(WaitForEngine(*engine));
+    QVERIFY(!sound.InUse());
     engine->Stop();
     engine->SetRate(100);
     engine->SetRate(-100);
@@ -21,12 +25,14 @@ void SpeechEngineTest::idleCallsAndDoubleDestroyAreHarmless() {
     engine->Destroy();
     // Nothing may follow Destroy, but nothing may hang or crash either.
     engine->Stop();
+    const int outputs = sound.Made();
     engine->Speak(0, Sentence);
-    QVERIFY(!engine->IsSpeaking());
+    QVERIFY(!WaitForEngine(*engine));
+    QCOMPARE(sound.Made(), outputs);
     auto job = engine->StartSpeakToFile(0, Sentence, dir.filePath("late.wav"));
     QVERIFY(job->IsFinished());
     QVERIFY(!job->Succeeded());
-    QVERIFY(engine->PhonemesOf(Sentence).isEmpty());
+    QVERIFY(PhonemesOf(*engine, Sentence).isEmpty());
     QVERIFY(!QFile::exists(dir.filePath("late.wav")));
 }
 
@@ -35,7 +41,7 @@ void SpeechEngineTest::onlyOneEngineUsesEspeakAtATime() {
     auto first = NewEngine();
     QVERIFY(first->Prepare());
     {
-        std::unique_ptr<SpeechSynth> second = SpeechSynth::Create();
+        std::unique_ptr<SpeechSynth> second = SpeechSynth::Create(ExecutableFolder());
         QVERIFY(!second->Prepare());
         QVERIFY(second->ListVoices().isEmpty());
         second->SelectVoice(QStringLiteral("普通话（男声）"));
@@ -46,7 +52,7 @@ void SpeechEngineTest::onlyOneEngineUsesEspeakAtATime() {
         QVERIFY(!QFile::exists(dir.filePath("second.wav")));
         // Destroyed by its destructor.
     }
-    QVERIFY(first->PhonemesOf(QStringLiteral("好")).contains(QStringLiteral("X'Au214")));
+    QVERIFY(PhonemesOf(*first, QStringLiteral("好")).contains(QStringLiteral("X'Au214")));
     first->Destroy();
     // Once the first has gone, a new engine has eSpeak to itself.
     auto third = NewEngine();
@@ -69,7 +75,7 @@ void SpeechEngineTest::warmUpIsHandedToTheNextEngineOnce() {
         });
         QVERIFY(!asked);
         QVERIFY(EspeakLibrary::TakeWarmedVoice().isEmpty());
-        QVERIFY(holder->PhonemesOf(QStringLiteral("今天")).contains(QStringLiteral("g'a1m")));
+        QVERIFY(PhonemesOf(*holder, QStringLiteral("今天")).contains(QStringLiteral("g'a1m")));
         holder->Destroy();
     }
     // With nobody holding it, the voice it loaded is handed over once.
@@ -91,8 +97,8 @@ void SpeechEngineTest::warmUpIsHandedToTheNextEngineOnce() {
     for (const VoiceChoice &choice : choices)
         names.append(choice.name);
     QCOMPARE(engine->ListVoices(), names);
-    QCOMPARE(engine->CurrentEngineVoice(), QString::fromUtf8(choices.first().engineVoice));
-    QVERIFY(engine->PhonemesOf(QStringLiteral("今天")).contains(QStringLiteral("tS;'i55n")));
+    QCOMPARE(CurrentEngineVoice(*engine), QString::fromUtf8(choices.first().engineVoice));
+    QVERIFY(PhonemesOf(*engine, QStringLiteral("今天")).contains(QStringLiteral("tS;'i55n")));
     QVERIFY(EspeakLibrary::TakeWarmedVoice().isEmpty());
     engine->Destroy();
 }
@@ -101,7 +107,7 @@ void SpeechEngineTest::engineWithoutVoiceDataIsHarmless() {
     if (IsChildRun(NoDataChild)) {
         // In the child: eSpeak finds no data at all.
         QTemporaryDir dir;
-        std::unique_ptr<SpeechSynth> engine = SpeechSynth::Create();
+        std::unique_ptr<SpeechSynth> engine = SpeechSynth::Create(ExecutableFolder());
         QVERIFY(!engine->Prepare());
         QVERIFY(engine->ListVoices().isEmpty());
         engine->SelectVoice(QStringLiteral("普通话（男声）"));
@@ -120,4 +126,37 @@ void SpeechEngineTest::engineWithoutVoiceDataIsHarmless() {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("ESPEAK_DATA_PATH", emptyData.path());
     VerifyChildTest(RunThisTestInChild(NoDataChild, environment, 60000));
+}
+
+void SpeechEngineTest::engineThreadTasksComeAfterWhatWasAskedBefore() {
+    const QList<VoiceChoice> choices = VoiceChoicesOfThisMachine();
+    const auto cantonese = std::find_if(choices.begin(), choices.end(), [](const VoiceChoice &c) {
+        return c.name == QStringLiteral("粤语（女声）");
+    });
+    QVERIFY(cantonese != choices.end());
+    RecordedSound sound;
+    EspeakSynth engine(RenderHelpersBesideTest(), ReadingTableBesideTest(),
+                       SoundFileSink::WavDataLimit, sound.MakeSource());
+    engine.Speak(0, Sentence);
+    engine.SelectVoice(cantonese->name);
+    QString voice;
+    bool onEngineThread = false;
+    const auto test = std::this_thread::get_id();
+    QVERIFY(engine.RunOnEngineThread([&] {
+        onEngineThread = std::this_thread::get_id() != test;
+        const espeak_VOICE *current = espeak_GetCurrentVoice();
+        voice = current && current->identifier ? QString::fromUtf8(current->identifier) : QString();
+    }));
+    // The reading asked for before had played out and let its output go, and the voice had
+    // changed, by the time the task ran.
+    QVERIFY(onEngineThread);
+    QCOMPARE(sound.Calls(), QStringList({QStringLiteral("Open:22050"), "Close"}));
+    QVERIFY(!sound.Samples().isEmpty());
+    QCOMPARE(voice, QString::fromUtf8(cantonese->engineVoice));
+
+    // Once the engine is gone, nothing runs on its thread.
+    engine.Destroy();
+    bool ran = false;
+    QVERIFY(!engine.RunOnEngineThread([&ran] { ran = true; }));
+    QVERIFY(!ran);
 }

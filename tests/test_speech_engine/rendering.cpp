@@ -104,7 +104,8 @@ void SpeechEngineTest::outgrownWavBecomesRf64() {
     // A plain WAV's 4 GiB are a day of speech; a lower limit makes the switch affordable.
     const qint64 limit = 64 * 1024;
     QVERIFY(qint64(plain.samples.size()) * 2 > limit);
-    engine = std::make_unique<EspeakSynth>(RenderHelpers::BesideProgram(), limit);
+    engine =
+        std::make_unique<EspeakSynth>(RenderHelpersBesideTest(), ReadingTableBesideTest(), limit);
     QVERIFY(engine->SpeakToFile(0, QStringLiteral("你好。"), dir.filePath("short.wav")));
     QCOMPARE(ReadSoundSamples(dir.filePath("short.wav")).format, SF_FORMAT_WAV | SF_FORMAT_PCM_16);
 

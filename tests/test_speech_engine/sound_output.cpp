@@ -6,8 +6,9 @@
 void SpeechEngineTest::readingGoesToTheOutputTheEngineIsGiven() {
     QTemporaryDir dir;
     RecordedSound sound;
-    EspeakSynth engine(RenderHelpers::BesideProgram(), SoundFileSink::WavDataLimit,
-                       sound.MakeSource());
+    SoundOutputWatch watch;
+    EspeakSynth engine(RenderHelpersBesideTest(), ReadingTableBesideTest(),
+                       SoundFileSink::WavDataLimit, watch.Wrap(sound.MakeSource()));
     const QString text = Sentence + Sentence;
     QVERIFY(engine.SpeakToFile(0, text, dir.filePath("text.wav")));
     const SoundFile file = ReadSoundSamples(dir.filePath("text.wav"));
@@ -19,8 +20,8 @@ void SpeechEngineTest::readingGoesToTheOutputTheEngineIsGiven() {
     engine.Speak(0, text);
     QTRY_VERIFY_WITH_TIMEOUT(!events.isEmpty() && events.last().kind == ReadingEvent::Kind::Ended,
                              20000);
-    QTRY_VERIFY(!engine.IsSpeaking());
-    QVERIFY(engine.FirstAudioTime().has_value());
+    QTRY_VERIFY(watch.Over());
+    QVERIFY(watch.FirstWrite().has_value());
     QCOMPARE(sound.Calls(), QStringList({QStringLiteral("Open:%1").arg(file.rate), "Close"}));
 
     // What the output was given is the text's speech: as long as the file of it, less the pause
@@ -48,22 +49,24 @@ void SpeechEngineTest::readingGoesToTheOutputTheEngineIsGiven() {
 void SpeechEngineTest::outputThatCannotOpenIsReported() {
     RecordedSound sound;
     sound.log->opens = false;
-    EspeakSynth engine(RenderHelpers::BesideProgram(), SoundFileSink::WavDataLimit,
-                       sound.MakeSource());
+    SoundOutputWatch watch;
+    EspeakSynth engine(RenderHelpersBesideTest(), ReadingTableBesideTest(),
+                       SoundFileSink::WavDataLimit, watch.Wrap(sound.MakeSource()));
     std::atomic<int> failures{0};
     engine.SetOutputFailureHandler([&failures] { ++failures; });
     engine.Speak(0, Sentence);
     QTRY_COMPARE(failures.load(), 1);
-    QTRY_VERIFY(!engine.IsSpeaking());
+    QTRY_VERIFY(watch.Over());
     QVERIFY(sound.Samples().isEmpty());
-    QVERIFY(!engine.FirstAudioTime().has_value());
+    QVERIFY(!watch.FirstWrite().has_value());
 }
 
 void SpeechEngineTest::shortTextPlaysOutAndEnds() {
     if (SinkRecorder::SinkName().isEmpty())
         QSKIP("no private sound server (run under scripts/test-env)");
     QTemporaryDir dir;
-    auto engine = NewEngine();
+    SoundOutputWatch sound;
+    auto engine = NewEngine(sound);
     QVERIFY(engine->SpeakToFile(0, Sentence, dir.filePath("sentence.wav")));
     const double seconds = ReadSoundSamples(dir.filePath("sentence.wav")).Seconds();
 
@@ -72,7 +75,7 @@ void SpeechEngineTest::shortTextPlaysOutAndEnds() {
     QElapsedTimer timer;
     timer.start();
     engine->Speak(0, Sentence);
-    QTRY_VERIFY_WITH_TIMEOUT(!engine->IsSpeaking(), int(seconds * 1000) + 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(sound.Over(), int(seconds * 1000) + 5000);
     const double playedFor = timer.elapsed() / 1000.0;
     // The device was closed only after the sentence had played out, not when eSpeak finished
     // making it (a thousand times faster than that).
@@ -88,11 +91,12 @@ void SpeechEngineTest::exportDuringAReadingStopsTheReading() {
     if (SinkRecorder::SinkName().isEmpty())
         QSKIP("no private sound server (run under scripts/test-env)");
     QTemporaryDir dir;
-    auto engine = NewEngine();
+    SoundOutputWatch sound;
+    auto engine = NewEngine(sound);
     engine->Speak(0, Sentence.repeated(40));
-    QTRY_VERIFY_WITH_TIMEOUT(engine->FirstAudioTime().has_value(), 5000);
-    QVERIFY(engine->IsSpeaking());
+    QTRY_VERIFY_WITH_TIMEOUT(sound.FirstWrite().has_value(), 5000);
+    QVERIFY(sound.InUse());
     QVERIFY(engine->SpeakToFile(0, Sentence, dir.filePath("export.wav")));
-    QVERIFY(!engine->IsSpeaking());
+    QVERIFY(!sound.InUse());
     QVERIFY(ReadSoundSamples(dir.filePath("export.wav")).Seconds() > 1);
 }

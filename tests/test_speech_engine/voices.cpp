@@ -28,7 +28,7 @@ void SpeechEngineTest::voiceListOfTheRealEngine() {
         QVERIFY2(!choice.name.isEmpty() && !choice.name.contains(u'_'), qPrintable(choice.name));
     }
     // Before any SelectVoice, the engine speaks with the first listed voice.
-    QCOMPARE(engine->CurrentEngineVoice(), QString::fromUtf8(choices.first().engineVoice));
+    QCOMPARE(CurrentEngineVoice(*engine), QString::fromUtf8(choices.first().engineVoice));
     engine->Destroy();
 }
 
@@ -39,16 +39,16 @@ void SpeechEngineTest::everyListedVoiceCanBeSelected() {
     // From the last to the first, so that every step is a change of voice.
     for (auto it = choices.crbegin(); it != choices.crend(); ++it) {
         engine->SelectVoice(it->name);
-        QCOMPARE(engine->CurrentEngineVoice(), QString::fromUtf8(it->engineVoice));
+        QCOMPARE(CurrentEngineVoice(*engine), QString::fromUtf8(it->engineVoice));
     }
     // An unknown name leaves the voice as it was.
     engine->SelectVoice(QStringLiteral("没有这个声音"));
-    QCOMPARE(engine->CurrentEngineVoice(), QString::fromUtf8(choices.first().engineVoice));
+    QCOMPARE(CurrentEngineVoice(*engine), QString::fromUtf8(choices.first().engineVoice));
 }
 
 void SpeechEngineTest::firstVoiceSpeaksMandarin() {
     auto engine = NewEngine();
-    const QString phonemes = engine->PhonemesOf(QStringLiteral("今天天气很好"));
+    const QString phonemes = PhonemesOf(*engine, QStringLiteral("今天天气很好"));
     // "jīntiān" with Mandarin's tone numbers, and no switch to English on the way.
     QVERIFY2(phonemes.contains(QStringLiteral("tS;'i55n")), qPrintable(phonemes));
     QVERIFY2(phonemes.contains(QStringLiteral("th'iE55n")), qPrintable(phonemes));
@@ -57,9 +57,9 @@ void SpeechEngineTest::firstVoiceSpeaksMandarin() {
 
 void SpeechEngineTest::cantoneseVoiceSpeaksCantonese() {
     auto engine = NewEngine();
-    const QString mandarin = engine->PhonemesOf(QStringLiteral("今天天气很好"));
+    const QString mandarin = PhonemesOf(*engine, QStringLiteral("今天天气很好"));
     engine->SelectVoice(QStringLiteral("粤语（女声）"));
-    const QString cantonese = engine->PhonemesOf(QStringLiteral("今天天气很好"));
+    const QString cantonese = PhonemesOf(*engine, QStringLiteral("今天天气很好"));
     // "gam1 tin1": Cantonese readings with Cantonese tone numbers.
     QVERIFY2(cantonese.contains(QStringLiteral("g'a1m")), qPrintable(cantonese));
     QVERIFY2(!cantonese.contains(QStringLiteral("(en)")), qPrintable(cantonese));

@@ -79,7 +79,7 @@ void TextFilesTest::clearOfALongTextKeepsTheWindowAnsweringAndLosesNothing() {
     QVERIFY2(ticks > 0, "the window did not answer while the backup was written");
     QCOMPARE(work.Content(), QStringLiteral("导入的新文字"));
     QVERIFY(!work.Text()->isReadOnly());
-    QCOMPARE(LoadTextBackupAndWait(), novel);
+    QCOMPARE(LoadTextBackupAndWait(work.dir.paths), novel);
 
     // Without interference the long text is cleared and comes back whole.
     work.Text()->setPlainText(novel);

@@ -1,17 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "test_settings_files/SettingsFilesTest.h"
 
-void SettingsFilesTest::overriddenProgramDirectory() {
-    ProgramDirectory::Override(dir_->path() + "/");
-    QCOMPARE(ProgramDirectory::Path(), dir_->path());
-    QCOMPARE(ProgramDirectory::SettingsFile(), dir_->path() + "/Quenra.ini");
-    QCOMPARE(ProgramDirectory::TextBackupFile(), dir_->path() + "/encounter/qvt.ini");
-    ProgramDirectory::Override(QString());
-    // This executable's folder is writable, so it is the program directory.
-    QCOMPARE(ProgramDirectory::Path(), QCoreApplication::applicationDirPath());
+void SettingsFilesTest::pathsNameTheFilesInTheirFolders() {
+    const Paths paths(dir_->path() + "/program/", dir_->path() + "/");
+    QCOMPARE(paths.ProgramFolder(), dir_->path() + "/program");
+    QCOMPARE(paths.SettingsFolder(), dir_->path());
+    QCOMPARE(paths.SettingsFile(), dir_->path() + "/Quenra.ini");
+    QCOMPARE(paths.TextBackupFile(), dir_->path() + "/encounter/qvt.ini");
+    QCOMPARE(paths.BesideProgram(u"tovik-render"), dir_->path() + "/program/tovik-render");
+    // This executable's folder is writable, so it is the settings folder as well.
+    const Paths found = Paths::LookUp();
+    QCOMPARE(found.ProgramFolder(), QCoreApplication::applicationDirPath());
+    QCOMPARE(found.SettingsFolder(), QCoreApplication::applicationDirPath());
 }
 
-void SettingsFilesTest::programDirectoryFollowsWritability_data() {
+void SettingsFilesTest::settingsFolderFollowsWritability_data() {
     QTest::addColumn<QString>("mode");
     QTest::addColumn<bool>("readOnly");
     QTest::addColumn<QString>("dataHome");
@@ -30,7 +33,7 @@ void SettingsFilesTest::programDirectoryFollowsWritability_data() {
     }
 }
 
-void SettingsFilesTest::programDirectoryFollowsWritability() {
+void SettingsFilesTest::settingsFolderFollowsWritability() {
     QFETCH(QString, mode);
     QFETCH(bool, readOnly);
     QFETCH(QString, dataHome);
