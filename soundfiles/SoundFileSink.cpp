@@ -102,6 +102,7 @@ bool SoundFileSink::Write(const qint16 *samples, qsizetype count) {
     if (sf_write_short(sound_, samples, sf_count_t(count)) != sf_count_t(count))
         failed_ = true;
     dataBytes_ += bytes;
+    writeBack_.Grown(file_.handle(), bytes);
     return !failed_;
 }
 
@@ -113,6 +114,7 @@ bool SoundFileSink::WriteFrames(const QByteArray &frames) {
     framesWritten_ = true;
     if (file_.write(frames) != frames.size())
         failed_ = true;
+    writeBack_.Grown(file_.handle(), frames.size());
     return !failed_;
 }
 
