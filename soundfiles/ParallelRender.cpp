@@ -245,7 +245,9 @@ ParallelRender::Result ParallelRender::Run(const QString &text, SoundFileSink &s
     }
 
     // Every range is written, whole: the helpers end with their input (how they exit no
-    // longer matters to the file).
+    // longer matters to the file), all of them at once rather than one after the other.
+    for (auto &helper : helpers)
+        helper->process.EndInput();
     for (auto &helper : helpers)
         helper->process.Finish(1000);
     return Result::Written;

@@ -196,8 +196,11 @@ int main(int argc, char **argv) {
         const ssize_t count = ::read(STDIN_FILENO, buffer, sizeof buffer);
         if (count < 0 && errno == EINTR)
             continue;
+        // Everything made has gone out through the socket by now: the way out through the
+        // destructors (the application's, eSpeak's) would only be time the export waits for
+        // before it can finish.
         if (count <= 0)
-            return 0;
+            ::_exit(0);
         reader.Append(buffer, count);
         RenderProtocol::Tag tag;
         QByteArray payload;
