@@ -38,8 +38,9 @@ bool WriteAll(const QByteArray &bytes) {
     return true;
 }
 
-// Samples go out in blocks of about a third of a second: few enough messages to cost nothing,
-// small enough that the program is never kept waiting.
+// Samples go out in blocks of about a second and a half (and at the end of each sentence): the
+// program wakes up for every block, and fewer wake-ups leave more of the cores to the helpers,
+// while a block still fits many times over in the socket's buffer.
 class PipeOutput final : public EspeakLibrary::SampleOutput {
 public:
     bool Cancelled() const override { return failed; }
@@ -61,7 +62,7 @@ public:
     bool failed = false;
 
 private:
-    static constexpr size_t BlockSamples = 8192;
+    static constexpr size_t BlockSamples = 32768;
     std::vector<short> pending_;
 };
 
