@@ -34,5 +34,8 @@ void RemoteReadingTest::aSecondStartBringsTheFirstForward() {
     QGuiApplication::clipboard()->setText(Text, QClipboard::Clipboard);
     QCOMPARE(command(first, QStringLiteral("--read-clipboard")), 0);
     QTRY_COMPARE_WITH_TIMEOUT(state(), QStringLiteral("reading"), 10000);
+    // The sound device is opened with the first samples, a moment after the reading has begun;
+    // a program that answers quickly says "reading" before that.
+    QTRY_VERIFY(SoundStreams() > 0);
     QCOMPARE(SoundStreams(), 1);
 }
