@@ -133,6 +133,8 @@ void SoundFileSink::CloseSoundFile() {
 }
 
 bool SoundFileSink::Commit() {
+    // Its own sync and the closing come next.
+    writeBack_.Finish();
     // An MP3 that got no samples at all is still a stream, an empty one.
     if (format_ == SoundFormat::Mp3 && !sound_ && !framesWritten_ && file_.isOpen() && !failed_ &&
         !OpenEncoder(container_))
@@ -152,6 +154,7 @@ bool SoundFileSink::Commit() {
 }
 
 void SoundFileSink::Discard() {
+    writeBack_.Finish();
     CloseSoundFile();
     if (file_.isOpen()) {
         file_.cancelWriting();
