@@ -3,6 +3,7 @@
 
 #include "soundfiles/Id3Tag.h"
 #include "soundfiles/Mp3Frames.h"
+#include "soundfiles/ReplacedFile.h"
 
 #include <sndfile.h>
 
@@ -146,6 +147,7 @@ bool SoundFileSink::Commit() {
         file_.cancelWriting();
         return false;
     }
+    const ReplacedFile earlier(file_.fileName());
     if (!file_.commit()) {
         failed_ = true;
         return false;
