@@ -115,6 +115,7 @@ ParallelRender::Result ParallelRender::Run(const QString &text, SoundFileSink &s
     // Pieces of samples written, whose memory takes the next ones to arrive.
     std::vector<QByteArray> spare;
     QByteArray payload;
+    QByteArray received(1 << 18, Qt::Uninitialized);
     qsizetype writtenUnits = 0;
     const double total = double(std::max<qsizetype>(text.size(), 1));
     const size_t windowLimit = helpers.size() * RangesPerHelper;
@@ -203,14 +204,23 @@ ParallelRender::Result ParallelRender::Run(const QString &text, SoundFileSink &s
                     return failWith(Result::HelperEnded);
                 continue;
             }
-            char buffer[1 << 16];
-            const qsizetype count = helper.process.Receive(buffer, sizeof buffer);
-            if (count == 0 || (count < 0 && errno != EAGAIN && errno != EWOULDBLOCK))
-                return failWith(Result::HelperEnded); // it ended with work in hand
-            if (count < 0)
+            // All that has arrived, not one buffer's worth: every pass round the loop costs a
+            // wake-up and a poll, and the helpers want the cores.
+            qsizetype count = 0;
+            for (;;) {
+                const qsizetype got = helper.process.Receive(received.data(), received.size());
+                if (got == 0 || (got < 0 && errno != EAGAIN && errno != EWOULDBLOCK))
+                    return failWith(Result::HelperEnded); // it ended with work in hand
+                if (got < 0)
+                    break;
+                helper.reader.Append(received.data(), got);
+                count += got;
+                if (got < received.size())
+                    break;
+            }
+            if (count == 0)
                 continue;
             helper.lastHeard = now;
-            helper.reader.Append(buffer, count);
             RenderProtocol::Tag tag;
             for (;;) {
                 if (payload.isNull() && !spare.empty()) {
