@@ -231,7 +231,9 @@ int main(int argc, char **argv) {
                 "espeak-ng -w (1 core)");
     PrintRounds(qPrintable("MP3 export (" + cores + " cores)"), mp3, "helpers",
                 "one process (1 core)");
-    PrintRounds("export scaling (WAV)", scaling, "2 helpers (2 cores)", "1 helper (1 core)");
+    // One helper still has the program's own writing beside it, on another core.
+    PrintRounds(qPrintable("export scaling (WAV, " + cores + " cores)"), scaling, "2 helpers",
+                "1 helper");
     const bool wavMet = wav.Rounds() > 0 && wav.Lowest() > 0 && wav.Ratio() >= 1.5;
     ReportRounds(qPrintable("WAV export, " + cores + " cores, s of audio per s"), wav, "x",
                  "espeak-ng -w, 1 core", "median ratio >= 1.5 on 2 cores", wavMet);
@@ -239,8 +241,8 @@ int main(int argc, char **argv) {
     ReportRounds(qPrintable("MP3 export, " + cores + " cores, s of audio per s"), mp3, "x",
                  "one process, MP3, 1 core", "median ratio >= 1.6 on 2 cores", mp3Met);
     const bool scalingMet = scaling.Lowest() > 0 && scaling.Ratio() >= 1.7;
-    ReportRounds("WAV export, 2 helpers on 2 cores, s of audio per s", scaling, "x",
-                 "1 helper, 1 core", "median ratio >= 1.7", scalingMet);
+    ReportRounds(qPrintable("WAV export, 2 helpers, " + cores + " cores, s of audio per s"),
+                 scaling, "x", "the same with 1 helper", "median ratio >= 1.7", scalingMet);
     allPassed = allPassed && wavMet && mp3Met && scalingMet;
 
     // What an hour of speech takes in each format, from the text above.
