@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/TrayIcon.h"
 
+#include "platform/AfterFirstFrame.h"
 #include "platform/Facilities.h"
 #include "platform/ProductInfo.h"
 #include "platform/TrayWatch.h"
@@ -16,8 +17,12 @@ void ShowIcon(QWidget &window, TrayArea &tray) {
 } // namespace
 
 void InstallTrayIcon(QWidget &window, Facilities &outside) {
-    // The tray is looked up at each call: tests may put a recording one in its place.
-    new TrayWatch([&window, &outside] { OnTaskbarCreated(window, *outside.tray); }, &window);
+    // The tray is looked up at each call: tests may put a recording one in its place. Watched
+    // for from the first frame on, as the icon is made then: the watch's questions to the X
+    // server and the session bus need not hold up the window's first appearance.
+    AfterFirstFrame(window, window, [&window, &outside] {
+        new TrayWatch([&window, &outside] { OnTaskbarCreated(window, *outside.tray); }, &window);
+    });
     QObject::connect(&window, &QObject::destroyed,
                      [&outside] { OnMainWindowDestroyed(*outside.tray); });
     TrayArea &tray = *outside.tray;

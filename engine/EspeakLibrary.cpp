@@ -9,6 +9,18 @@
 #include <optional>
 #include <utility>
 
+// eSpeak NG 1.51 opens a sound device through pcaudio when its output is initialised, whatever
+// the output: a connection to the sound server and a stream opened and closed again, some ten
+// milliseconds, before the window's voice list and in every render helper. This program has
+// eSpeak hand every sample back (ENOUTPUT_MODE_SYNCHRONOUS without ENOUTPUT_MODE_SPEAK_AUDIO)
+// and plays them itself, and eSpeak touches its device only to play, so it is given none: the
+// library's call finds this definition in the program before pcaudio's. Later versions of
+// eSpeak open the device only to play and never call this.
+extern "C" __attribute__((visibility("default"))) struct audio_object *
+create_audio_device_object(const char *, const char *, const char *) {
+    return nullptr;
+}
+
 namespace EspeakLibrary {
 namespace {
 

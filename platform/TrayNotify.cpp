@@ -8,22 +8,37 @@
 #include <QSystemTrayIcon>
 #include <QWidget>
 
+#include <optional>
+#include <utility>
+
 namespace TrayNotify {
 namespace {
 
 class DesktopTray final : public TrayArea {
 public:
+    ~DesktopTray() override { delete pending_; }
+
     void ShowTrayIcon(QWidget &window, const QIcon &icon, const QString &tip) override {
         RemoveTrayIcon();
-        // A child of the window, so it cannot outlive it even when nobody removes it.
-        icon_ = new QSystemTrayIcon(&window);
         window_ = &window;
-        icon_->setIcon(icon);
-        icon_->setToolTip(CopyLimited(tip, TipBytes));
-        icon_->show();
+        // Made once the window has painted its first frame: making the icon asks the session
+        // bus whether the desktop's tray is reached through it, and waits for the answer, and
+        // the texts' limits are counted in a code page whose converter is loaded for them;
+        // the window's first appearance need not wait for either. Until then the icon is
+        // pending; a removal cancels it.
+        pending_ = new QObject(&window);
+        AfterFirstFrame(window, *pending_, [this, &window, icon, tip] {
+            pending_->deleteLater();
+            pending_ = nullptr;
+            Make(window, icon, tip);
+        });
     }
 
     void ShowBalloon(const QString &title, const QString &text) override {
+        if (pending_) {
+            balloon_ = {title, text};
+            return;
+        }
         if (!icon_)
             return;
         QSystemTrayIcon *icon = icon_;
@@ -41,6 +56,9 @@ public:
     }
 
     void RemoveTrayIcon() override {
+        delete pending_;
+        pending_ = nullptr;
+        balloon_.reset();
         if (icon_) {
             icon_->hide();
             delete icon_;
@@ -50,8 +68,25 @@ public:
     }
 
 private:
+    void Make(QWidget &window, const QIcon &icon, const QString &tip) {
+        // A child of the window, so it cannot outlive it even when nobody removes it.
+        icon_ = new QSystemTrayIcon(&window);
+        icon_->setIcon(icon);
+        icon_->setToolTip(CopyLimited(tip, TipBytes));
+        icon_->show();
+        // Asked for while the icon was pending; the first frame is out by now.
+        if (balloon_) {
+            icon_->showMessage(CopyLimited(balloon_->first, BalloonTitleBytes),
+                               CopyLimited(balloon_->second, BalloonTextBytes),
+                               QSystemTrayIcon::Information);
+            balloon_.reset();
+        }
+    }
+
     QPointer<QSystemTrayIcon> icon_;
     QPointer<QWidget> window_;
+    QPointer<QObject> pending_;
+    std::optional<std::pair<QString, QString>> balloon_; // title and text
 };
 
 } // namespace

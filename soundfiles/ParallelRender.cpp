@@ -48,7 +48,9 @@ private:
 struct Range {
     qsizetype start = 0;
     qsizetype end = 0;
-    QByteArray samples; // arrived, not yet written
+    // Arrived, not yet written, in the pieces the helper sent: gathered into one block, every
+    // range's samples would be copied over and over as the block grew, into fresh memory.
+    std::deque<QByteArray> samples;
     QByteArray frames;  // the same, encoded by the helper for an MP3 file
     qsizetype done = 0; // UTF-16 units of the range rendered
     bool complete = false;
@@ -105,6 +107,10 @@ ParallelRender::Result ParallelRender::Run(const QString &text, SoundFileSink &s
     RangeCutter cutter(text, rangeLength_);
     bool cutterEmpty = false;
     std::deque<Range> window; // from the next range to write on
+    // Pieces of samples written, whose memory takes the next ones to arrive.
+    std::vector<QByteArray> spare;
+    QByteArray payload;
+    QByteArray received(1 << 18, Qt::Uninitialized);
     qsizetype writtenUnits = 0;
     const double total = double(std::max<qsizetype>(text.size(), 1));
     const size_t windowLimit = helpers.size() * RangesPerHelper;
@@ -143,17 +149,21 @@ ParallelRender::Result ParallelRender::Run(const QString &text, SoundFileSink &s
             // A second of sound at a time: encoding a whole range of Ogg Vorbis or FLAC takes
             // long enough to hold up a cancel.
             const qsizetype samplesPerWrite = std::max(sink.SampleRate(), 1);
-            for (qsizetype at = 0; at < front.samples.size() / 2; at += samplesPerWrite) {
-                if (cancelled())
-                    return failWith(Result::Cancelled);
-                sink.Write(reinterpret_cast<const qint16 *>(front.samples.constData()) + at,
-                           std::min(samplesPerWrite, front.samples.size() / 2 - at));
-                if (sink.Outgrown())
-                    return failWith(Result::Outgrown);
-                if (sink.Failed())
-                    return failWith(Result::WriteFailed);
+            for (; !front.samples.empty(); front.samples.pop_front()) {
+                QByteArray &piece = front.samples.front();
+                const auto *samples = reinterpret_cast<const qint16 *>(piece.constData());
+                const qsizetype count = piece.size() / 2;
+                for (qsizetype at = 0; at < count; at += samplesPerWrite) {
+                    if (cancelled())
+                        return failWith(Result::Cancelled);
+                    sink.Write(samples + at, std::min(samplesPerWrite, count - at));
+                    if (sink.Outgrown())
+                        return failWith(Result::Outgrown);
+                    if (sink.Failed())
+                        return failWith(Result::WriteFailed);
+                }
+                spare.push_back(std::move(piece));
             }
-            front.samples.clear();
             if (!front.frames.isEmpty()) {
                 if (!sink.WriteFrames(front.frames))
                     return failWith(Result::WriteFailed);
@@ -189,22 +199,36 @@ ParallelRender::Result ParallelRender::Run(const QString &text, SoundFileSink &s
                     return failWith(Result::HelperEnded);
                 continue;
             }
-            char buffer[1 << 16];
-            const qsizetype count = helper.process.Receive(buffer, sizeof buffer);
-            if (count == 0 || (count < 0 && errno != EAGAIN && errno != EWOULDBLOCK))
-                return failWith(Result::HelperEnded); // it ended with work in hand
-            if (count < 0)
+            // All that has arrived, not one buffer's worth: every pass round the loop costs a
+            // wake-up and a poll, and the helpers want the cores.
+            qsizetype count = 0;
+            for (;;) {
+                const qsizetype got = helper.process.Receive(received.data(), received.size());
+                if (got == 0 || (got < 0 && errno != EAGAIN && errno != EWOULDBLOCK))
+                    return failWith(Result::HelperEnded); // it ended with work in hand
+                if (got < 0)
+                    break;
+                helper.reader.Append(received.data(), got);
+                count += got;
+                if (got < received.size())
+                    break;
+            }
+            if (count == 0)
                 continue;
             helper.lastHeard = now;
-            helper.reader.Append(buffer, count);
             RenderProtocol::Tag tag;
-            QByteArray payload;
-            while (helper.range && helper.reader.Next(tag, payload)) {
+            for (;;) {
+                if (payload.isNull() && !spare.empty()) {
+                    payload = std::move(spare.back());
+                    spare.pop_back();
+                }
+                if (!helper.range || !helper.reader.Next(tag, payload))
+                    break;
                 switch (tag) {
                 case RenderProtocol::Tag::Samples:
                     if (frames || payload.size() % 2 != 0)
                         return failWith(Result::HelperEnded);
-                    helper.range->samples.append(payload);
+                    helper.range->samples.push_back(std::move(payload));
                     break;
                 case RenderProtocol::Tag::Frames:
                     if (!frames)
@@ -240,7 +264,9 @@ ParallelRender::Result ParallelRender::Run(const QString &text, SoundFileSink &s
     }
 
     // Every range is written, whole: the helpers end with their input (how they exit no
-    // longer matters to the file).
+    // longer matters to the file), all of them at once rather than one after the other.
+    for (auto &helper : helpers)
+        helper->process.EndInput();
     for (auto &helper : helpers)
         helper->process.Finish(1000);
     return Result::Written;

@@ -74,12 +74,18 @@ qsizetype RenderHelperProcess::Receive(char *buffer, qsizetype capacity) {
     }
 }
 
+void RenderHelperProcess::EndInput() {
+    if (socket_ >= 0)
+        ::shutdown(socket_, SHUT_WR);
+}
+
 void RenderHelperProcess::Finish(int waitMs) {
     if (pid_ < 0)
         return;
-    ::shutdown(socket_, SHUT_WR);
-    // The helper ends as soon as it reads the end of its input; a short poll keeps this quick.
-    for (int waited = 0; waited <= waitMs; waited += 5) {
+    EndInput();
+    // The helper ends as soon as it reads the end of its input, within a millisecond or two;
+    // a short poll keeps the wait for it as short.
+    for (int waited = 0; waited <= waitMs * 2; ++waited) {
         const pid_t ended = ::waitpid(pid_, nullptr, WNOHANG);
         if (ended == pid_ || (ended < 0 && errno != EINTR)) {
             pid_ = -1;
@@ -87,7 +93,7 @@ void RenderHelperProcess::Finish(int waitMs) {
             socket_ = -1;
             return;
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        std::this_thread::sleep_for(std::chrono::microseconds(500));
     }
     Kill();
 }

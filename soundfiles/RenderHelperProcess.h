@@ -24,6 +24,8 @@ public:
     // -1 when nothing is there yet or on an error (see errno).
     qsizetype Receive(char *buffer, qsizetype capacity);
     int Descriptor() const { return socket_; }
+    // Tells the helper there is no more work; it ends on its own.
+    void EndInput();
     // Tells the helper there is no more work, waits up to `waitMs` for it to end and kills it
     // after that.
     void Finish(int waitMs);

@@ -82,7 +82,13 @@ bool Reader::Next(Tag &tag, QByteArray &payload) {
     if (broken_ || !length || consumed_ + HeaderSize + qsizetype(*length) > buffer_.size())
         return false;
     tag = Tag(buffer_[consumed_]);
-    payload = buffer_.mid(consumed_ + HeaderSize, *length);
+    // Into the payload's own memory when it has room, so that a reader handed the same buffers
+    // again and again takes no fresh memory (and its first touches) for every message.
+    if (payload.capacity() < qsizetype(*length))
+        payload = QByteArray(qsizetype(*length), Qt::Uninitialized);
+    else
+        payload.resize(qsizetype(*length));
+    std::memcpy(payload.data(), buffer_.constData() + consumed_ + HeaderSize, *length);
     consumed_ += HeaderSize + *length;
     // Drop what was read once it outweighs what is left, so the buffer never keeps growing.
     if (consumed_ > buffer_.size() / 2) {

@@ -59,7 +59,8 @@ std::optional<qsizetype> ParseProgress(const QByteArray &payload);
 class Reader {
 public:
     void Append(const char *bytes, qsizetype count) { buffer_.append(bytes, count); }
-    // The next complete message, if one has arrived.
+    // The next complete message, if one has arrived. `payload` keeps its memory when it has
+    // room for the message.
     bool Next(Tag &tag, QByteArray &payload);
     // True once a message announced more than any message holds: the stream makes no sense.
     bool Broken() const { return broken_; }

@@ -3,6 +3,7 @@
 
 #include "soundfiles/Id3Tag.h"
 #include "soundfiles/Mp3Frames.h"
+#include "soundfiles/ReplacedFile.h"
 
 #include <sndfile.h>
 
@@ -102,6 +103,7 @@ bool SoundFileSink::Write(const qint16 *samples, qsizetype count) {
     if (sf_write_short(sound_, samples, sf_count_t(count)) != sf_count_t(count))
         failed_ = true;
     dataBytes_ += bytes;
+    writeBack_.Grown(file_.handle(), bytes);
     return !failed_;
 }
 
@@ -113,6 +115,7 @@ bool SoundFileSink::WriteFrames(const QByteArray &frames) {
     framesWritten_ = true;
     if (file_.write(frames) != frames.size())
         failed_ = true;
+    writeBack_.Grown(file_.handle(), frames.size());
     return !failed_;
 }
 
@@ -131,6 +134,8 @@ void SoundFileSink::CloseSoundFile() {
 }
 
 bool SoundFileSink::Commit() {
+    // Its own sync and the closing come next.
+    writeBack_.Finish();
     // An MP3 that got no samples at all is still a stream, an empty one.
     if (format_ == SoundFormat::Mp3 && !sound_ && !framesWritten_ && file_.isOpen() && !failed_ &&
         !OpenEncoder(container_))
@@ -142,6 +147,7 @@ bool SoundFileSink::Commit() {
         file_.cancelWriting();
         return false;
     }
+    const ReplacedFile earlier(file_.fileName());
     if (!file_.commit()) {
         failed_ = true;
         return false;
@@ -150,6 +156,7 @@ bool SoundFileSink::Commit() {
 }
 
 void SoundFileSink::Discard() {
+    writeBack_.Finish();
     CloseSoundFile();
     if (file_.isOpen()) {
         file_.cancelWriting();

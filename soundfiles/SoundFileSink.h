@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "soundfiles/EarlyWriteBack.h"
 #include "soundfiles/SoundFormat.h"
 #include "soundfiles/SoundTags.h"
 
@@ -64,4 +65,5 @@ private:
     qint64 dataBytes_ = 0;
     bool failed_ = false;
     bool outgrown_ = false;
+    EarlyWriteBack writeBack_;
 };

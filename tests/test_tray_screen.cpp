@@ -62,6 +62,9 @@ void TrayScreenTest::iconDocksComesBackAndLeavesWithTheWindow() {
     LayerCalls layers(f.facilities);
     MainWindow *window = &f.Open();
     window->show();
+    // The icon is made once the window has painted its first frame, which it has not yet.
+    QVERIFY(!window->findChild<QSystemTrayIcon *>());
+    QTRY_VERIFY_WITH_TIMEOUT(window->findChild<QSystemTrayIcon *>(), 5000);
     QPointer<QSystemTrayIcon> icon = window->findChild<QSystemTrayIcon *>();
     QVERIFY(icon);
     QCOMPARE(icon->toolTip(), QStringLiteral("Oskel"));

@@ -37,8 +37,9 @@ bool WriteAll(const QByteArray &bytes) {
     return true;
 }
 
-// Samples go out in blocks of about a third of a second: few enough messages to cost nothing,
-// small enough that the program is never kept waiting.
+// Samples go out in blocks of about a second and a half (and at the end of each sentence): the
+// program wakes up for every block, and fewer wake-ups leave more of the cores to the helpers,
+// while a block still fits many times over in the socket's buffer.
 class PipeOutput final : public EspeakLibrary::SampleOutput {
 public:
     bool Cancelled() const override { return failed; }
@@ -60,7 +61,7 @@ public:
     bool failed = false;
 
 private:
-    static constexpr size_t BlockSamples = 8192;
+    static constexpr size_t BlockSamples = 32768;
     std::vector<short> pending_;
 };
 
@@ -196,8 +197,11 @@ int main(int argc, char **argv) {
         const ssize_t count = ::read(STDIN_FILENO, buffer, sizeof buffer);
         if (count < 0 && errno == EINTR)
             continue;
+        // Everything made has gone out through the socket by now: the way out through the
+        // destructors (the application's, eSpeak's) would only be time the export waits for
+        // before it can finish.
         if (count <= 0)
-            return 0;
+            ::_exit(0);
         reader.Append(buffer, count);
         RenderProtocol::Tag tag;
         QByteArray payload;

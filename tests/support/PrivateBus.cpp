@@ -15,13 +15,19 @@ bool PrivateBus::Available() {
            !QStandardPaths::findExecutable(QStringLiteral("dbus-monitor")).isEmpty();
 }
 
-QString PrivateBus::Start() {
+QString PrivateBus::StartUnwatched() {
     daemon_.start(QStringLiteral("dbus-daemon"),
                   {QStringLiteral("--session"), QStringLiteral("--nofork"),
                    QStringLiteral("--print-address=1")});
     if (!daemon_.waitForStarted(5000) || !daemon_.waitForReadyRead(5000))
         return {};
     address_ = QString::fromUtf8(daemon_.readLine()).trimmed();
+    return address_;
+}
+
+QString PrivateBus::Start() {
+    if (StartUnwatched().isEmpty())
+        return {};
     monitor_.start(QStringLiteral("dbus-monitor"),
                    {QStringLiteral("--address"), address_, QStringLiteral("--monitor")});
     if (!monitor_.waitForStarted(5000) || !monitor_.waitForReadyRead(5000))

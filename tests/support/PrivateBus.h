@@ -13,6 +13,9 @@ public:
     // Starts the bus and its monitor; returns the bus address, empty when either did not
     // start.
     QString Start();
+    // Starts the bus alone, as a desktop's is: a monitor would be sent a copy of every message,
+    // and a measurement would count it. Returns the bus address, empty when it did not start.
+    QString StartUnwatched();
     // What the monitor has seen since the last call.
     QString Seen() { return QString::fromUtf8(monitor_.readAll()); }
 
