@@ -4,8 +4,8 @@
 //  - WAV export speed, in seconds of audio per second, against `espeak-ng -w` on the same
 //    text, voice and rate;
 //  - MP3 export speed against the same export done in the program's own process alone;
-//  - the export's scaling: the same WAV export with two helpers against one, which is what
-//    carries over to a machine with more cores;
+//  - the export's scaling: the same WAV export of a book's length with two helpers against one,
+//    which is what carries over to a machine with more cores;
 //  - the size of an hour of speech in each format;
 //  - cancel: from Cancel to the job's end, every helper gone;
 //  - the memory an export of a 10 MB text takes against that of a 1 MB one, each measured in a
@@ -98,6 +98,32 @@ double EspeakToolSpeed(const QString &espeak, const QByteArray &voice, const QSt
                                    textFile}) != 0)
         return 0;
     return ReadSoundInfo(path).Seconds() / (timer.nsecsElapsed() / 1e9);
+}
+
+// eSpeak's own tool run `count` times side by side on the same text, each writing a file of its
+// own: seconds of audio per second, all of them together. Two of them against one tell how far
+// this machine's cores let two processes that share nothing scale, the ceiling of what two
+// render helpers can reach.
+double EspeakToolsSideBySide(int count, const QString &espeak, const QByteArray &voice,
+                             const QString &textFile, const QString &folder) {
+    QElapsedTimer timer;
+    timer.start();
+    std::vector<std::unique_ptr<QProcess>> tools;
+    for (int index = 0; index < count; ++index) {
+        tools.push_back(std::make_unique<QProcess>());
+        tools.back()->start(espeak,
+                            {"-v", QString::fromUtf8(voice), "-s",
+                             QString::number(RateScale::WordsPerMinute(0)), "-w",
+                             folder + QStringLiteral("/side%1.wav").arg(index), "-f", textFile});
+    }
+    for (auto &tool : tools)
+        if (!tool->waitForFinished(-1) || tool->exitCode() != 0)
+            return 0;
+    const double seconds = timer.nsecsElapsed() / 1e9;
+    double audio = 0;
+    for (int index = 0; index < count; ++index)
+        audio += ReadSoundInfo(folder + QStringLiteral("/side%1.wav").arg(index)).Seconds();
+    return audio / seconds;
 }
 
 void PrintRounds(const char *what, const AlternatingRounds &rounds, const char *ours,
@@ -218,13 +244,38 @@ int main(int argc, char **argv) {
                 ExportSpeed(engine, text,
                             {dir.filePath(QStringLiteral("alone.mp3")), SoundFormat::Mp3, {}}));
     }
-    const ParallelRender::Voice helperVoice{voice, {}, MandarinData::TableSeal(ReadingTableBesideTest())};
+    const ParallelRender::Voice helperVoice{
+        voice, {}, MandarinData::TableSeal(ReadingTableBesideTest())};
+    // Scaling is measured on a book's length of text (an hour and more of speech): an export's
+    // own start and end (the helpers' start, the last sync) take some 150 ms whatever the
+    // length, which on the shorter text above is a fifth of the time of two helpers and would
+    // say more about that fixed cost than about how the work shares out over the cores.
+    const QString bookText = TextOfSize(48 * 1024);
     for (int round = 0; round < Rounds; ++round) {
-        const double two = HelperExportSpeed(2, text, helperVoice, sampleRate,
+        const double two = HelperExportSpeed(2, bookText, helperVoice, sampleRate,
                                              dir.filePath(QStringLiteral("two.wav")));
-        scaling.Add(two, HelperExportSpeed(1, text, helperVoice, sampleRate,
+        scaling.Add(two, HelperExportSpeed(1, bookText, helperVoice, sampleRate,
                                            dir.filePath(QStringLiteral("one.wav"))));
     }
+    AlternatingRounds ceiling;
+    for (int round = 0; round < Rounds && !espeak.isEmpty(); ++round) {
+        const double two = EspeakToolsSideBySide(2, espeak, voice, textFile, dir.path());
+        ceiling.Add(two, EspeakToolsSideBySide(1, espeak, voice, textFile, dir.path()));
+    }
+    // That fixed cost on its own: the same exports of a paragraph.
+    std::vector<double> shortOne, shortTwo;
+    for (int round = 0; round < Rounds; ++round)
+        for (int count = 1; count <= 2; ++count) {
+            QElapsedTimer clock;
+            clock.start();
+            HelperExportSpeed(count, text.first(600), helperVoice, sampleRate,
+                              dir.filePath(QStringLiteral("short.wav")));
+            (count == 1 ? shortOne : shortTwo).push_back(clock.nsecsElapsed() / 1e6);
+        }
+    std::printf(
+        "an export of 600 characters (start and end alone, median of %d): 1 helper %.0f ms, "
+        "2 helpers %.0f ms\n",
+        Rounds, MedianOf(shortOne), MedianOf(shortTwo));
     std::printf("%.0f s of audio, %d alternating rounds each\n", ReadSoundInfo(oursWav).Seconds(),
                 Rounds);
     const QByteArray cores = QByteArray::number(helpers);
@@ -233,8 +284,9 @@ int main(int argc, char **argv) {
     PrintRounds(qPrintable("MP3 export (" + cores + " cores)"), mp3, "helpers",
                 "one process (1 core)");
     // One helper still has the program's own writing beside it, on another core.
-    PrintRounds(qPrintable("export scaling (WAV, " + cores + " cores)"), scaling, "2 helpers",
-                "1 helper");
+    PrintRounds(qPrintable("export scaling (WAV, an hour of speech and more, " + cores + " cores)"),
+                scaling, "2 helpers", "1 helper");
+    PrintRounds("the machine's own scaling: espeak-ng -w", ceiling, "2 side by side", "1 alone");
     const bool wavMet = wav.Rounds() > 0 && wav.Lowest() > 0 && wav.Ratio() >= 1.5;
     ReportRounds(qPrintable("WAV export, " + cores + " cores, s of audio per s"), wav, "x",
                  "espeak-ng -w, 1 core", "median ratio >= 1.5 on 2 cores", wavMet);
@@ -244,6 +296,9 @@ int main(int argc, char **argv) {
     const bool scalingMet = scaling.Lowest() > 0 && scaling.Ratio() >= 1.7;
     ReportRounds(qPrintable("WAV export, 2 helpers, " + cores + " cores, s of audio per s"),
                  scaling, "x", "the same with 1 helper", "median ratio >= 1.7", scalingMet);
+    if (ceiling.Rounds() > 0)
+        ReportRounds("espeak-ng -w, 2 side by side, s of audio per s", ceiling, "x",
+                     "1 alone (ceiling of the scaling above)", "-", true);
     allPassed = allPassed && wavMet && mp3Met && scalingMet;
 
     // What an hour of speech takes in each format, from the text above.

@@ -2,7 +2,7 @@
 // Large texts in the main text box, each figure measured side by side with the bare
 // QPlainTextEdit work it cannot avoid:
 //  - importing a 50 MB file (UTF-8, GB18030), from the click to the whole text in the box,
-//    against setPlainText of the decoded text;
+//    against setPlainText of the decoded text, as the median of alternating rounds;
 //  - typing one character into a 20 MB text in the real main window, status refresh
 //    connected, against a bare QPlainTextEdit holding the same text.
 // Prints each figure, its ratio, the goal and PASS or FAIL; exits 1 when one fails.
@@ -108,31 +108,40 @@ bool BenchImport(const char *name, const QByteArray &file, const QString &decode
     FileDialogUnit unit;
     ImportedFile imported;
 
-    std::vector<double> imports, bare, decodes;
+    AlternatingRounds imports;
+    std::vector<double> decodes;
     for (int round = 0; round < Rounds; ++round) {
         // Taking turns at going first, so neither side always meets the memory the
         // other has just given back.
+        double ours = 0, bare = 0;
         for (int side = 0; side < 2; ++side) {
             auto box = ShownBox();
             if ((round + side) % 2 == 0) {
-                bare.push_back(Time([&] { box->setPlainText(decoded); }));
+                bare = Time([&] { box->setPlainText(decoded); });
                 continue;
             }
-            imports.push_back(Time([&] { ImportAndWait(facilities, unit, *box, imported); }));
+            ours = Time([&] { ImportAndWait(facilities, unit, *box, imported); });
             if (box->document()->characterCount() != decoded.size() + 1) {
                 std::printf("import of %s: the box does not hold the file's text\n", name);
                 return false;
             }
         }
+        imports.Add(ours, bare);
         decodes.push_back(Time([&] { (void)DecodeTextFile(file); }));
     }
     std::printf("%-44s %10.3f ms  (%.0f MB/s)\n",
                 qPrintable(QStringLiteral("  decoding alone, %1").arg(QLatin1String(name))),
                 Best(decodes), double(file.size()) / 1e3 / Best(decodes));
-    return Report(qPrintable(QStringLiteral("import of %1 MB %2")
-                                 .arg(file.size() / 1'000'000)
-                                 .arg(QLatin1String(name))),
-                  Best(imports), Best(bare), "ms", 1.5);
+    const QString figure =
+        QStringLiteral("import of %1 MB %2").arg(file.size() / 1'000'000).arg(QLatin1String(name));
+    const bool pass = imports.Ratio() <= 1.5;
+    std::printf("%-44s %10.3f ms  bare %10.3f ms  median ratio %5.2f (%.2f-%.2f, %d rounds)  "
+                "goal <= 1.5  %s\n",
+                qPrintable(figure), imports.Ours(), imports.Anchor(), imports.Ratio(),
+                imports.Lowest(), imports.Highest(), imports.Rounds(), pass ? "PASS" : "FAIL");
+    ReportRounds(qPrintable(figure), imports, "ms", "bare QPlainTextEdit", "median ratio <= 1.5",
+                 pass);
+    return pass;
 }
 
 // Milliseconds for typing a run of characters at the end of the box, painted each time.

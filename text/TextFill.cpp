@@ -13,9 +13,11 @@ namespace {
 
 // A slice goes into the box in a few milliseconds, a turn's worth of them well within the
 // tenth of a second a window may take to paint again, even on a machine whose cores are
-// shared with others (the turn then takes several times as long).
+// shared with others (the turn then takes several times as long). A turn of 16 ms rather
+// than 8 costs a 50 MB import a fifth less time (each turn paints the box and the progress);
+// the longest gap between paints stays near 40 ms on a quiet machine.
 constexpr qsizetype SliceLength = qsizetype(1) << 15;
-constexpr int TurnMilliseconds = 8;
+constexpr int TurnMilliseconds = 16;
 
 } // namespace
 
