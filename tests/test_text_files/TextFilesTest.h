@@ -79,6 +79,12 @@ struct Workspace : TestWindow {
         dialogs.fileAnswers.enqueue(path);
         Click("按钮1");
     }
+    // A file of `lines` times `line` in the program directory.
+    QString WriteLongFile(const QByteArray &line, int lines) const {
+        const QString path = dir.file(QStringLiteral("长篇.txt"));
+        WriteBytes(path, line.repeated(lines));
+        return path;
+    }
     void Export(const QString &path) {
         dialogs.fileAnswers.enqueue(path);
         ClickOnPanel("按钮9");

@@ -135,8 +135,7 @@ void TextFilesTest::importReadsA50MegabyteFile() {
     QFETCH(QString, text);
     const int lines = 50'000'000 / int(line.size()) + 1;
     Workspace work;
-    const QString path = work.dir.file(QStringLiteral("长篇.txt"));
-    WriteBytes(path, line.repeated(lines));
+    const QString path = work.WriteLongFile(line, lines);
     QVERIFY(QFileInfo(path).size() >= 50'000'000);
 
     work.Import(path);

@@ -18,8 +18,7 @@ void TextFilesTest::largeImportKeepsTheWindowAnsweringAndEndsWhole() {
     QFETCH(QString, text);
     const int lines = 30'000'000 / int(line.size()) + 1;
     Workspace work;
-    const QString path = work.dir.file(QStringLiteral("长篇.txt"));
-    WriteBytes(path, line.repeated(lines));
+    const QString path = work.WriteLongFile(line, lines);
     QPlainTextEdit *box = work.Text();
 
     // A clock on the window's thread: how often it had its turn, and the longest it waited.
